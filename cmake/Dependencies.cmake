@@ -1,0 +1,24 @@
+find_package(PkgConfig REQUIRED)
+find_package(fmt REQUIRED)
+find_package(CLI11 REQUIRED)
+find_package(SQLiteCpp REQUIRED)
+find_package(GTest REQUIRED)
+find_package(Java 17 REQUIRED COMPONENTS Development)
+# The JVM is the one of the JDK that compiles the Java part.
+file(REAL_PATH ${Java_JAVAC_EXECUTABLE} javac)
+cmake_path(SET JAVA_HOME NORMALIZE ${javac}/../..)
+find_package(JNI REQUIRED COMPONENTS JVM)
+find_program(PYTHON python3 REQUIRED)
+
+pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
+pkg_check_modules(fontconfig REQUIRED IMPORTED_TARGET fontconfig)
+pkg_check_modules(zip REQUIRED IMPORTED_TARGET libzip)
+pkg_check_modules(jsoncpp REQUIRED IMPORTED_TARGET jsoncpp)
+pkg_check_modules(curl REQUIRED IMPORTED_TARGET libcurl)
+pkg_check_modules(crypto REQUIRED IMPORTED_TARGET libcrypto)
+pkg_check_modules(tinyxml REQUIRED IMPORTED_TARGET tinyxml)
+pkg_check_modules(zlib REQUIRED IMPORTED_TARGET zlib)
+pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
+
+# SDL's flags define feature macros for libraries far below it, which would rule out the precompiled headers.
+set_target_properties(PkgConfig::sdl PROPERTIES INTERFACE_COMPILE_OPTIONS "")
