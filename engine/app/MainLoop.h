@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/app/WindowOptions.h"
+
+#include <chrono>
+#include <memory>
+
+namespace engine {
+
+class Application;
+class Window;
+
+/// Runs an application in real time, in a window or without one, and takes it through its life cycle.
+class MainLoop {
+public:
+    explicit MainLoop(Application& application);
+    ~MainLoop();
+
+    [[nodiscard]] static bool hasDisplay();
+
+    /// Opens the window, unless headless, and launches the application; a failure is logged.
+    [[nodiscard]] bool launch(const WindowOptions& options);
+    /// Waits until the next frame is due, handles the window's input, steps the director and shows the result.
+    void runFrame();
+    /// Runs frames until the director has ended, as it does when the window is closed.
+    void run();
+
+    /// Each tells the application, unless it is there already. Minimising and restoring the window call them too.
+    void enterBackground();
+    void enterForeground();
+    [[nodiscard]] bool isInBackground() const { return m_inBackground; }
+
+private:
+    using RealClock = std::chrono::steady_clock;
+
+    float waitForFrame();
+    void handleWindowEvents();
+
+    Application& m_application;
+    std::unique_ptr<Window> m_window;
+    RealClock::time_point m_lastFrame;
+    RealClock::time_point m_nextFrame;
+    bool m_inBackground = false;
+};
+
+} // namespace engine

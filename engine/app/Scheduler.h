@@ -1,0 +1,65 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+/// Runs timers and per-frame updates on the main thread: first the updates by priority, then the timers.
+///
+/// A timer is known by its owner and key. Scheduling one that is pending keeps its callback and changes only the
+/// interval. A callback may schedule and unschedule anything, itself included; what it adds starts with the next
+/// frame. An owner unschedules its callbacks before it dies; nodes do so by themselves.
+class Scheduler {
+public:
+    using Owner = const void*;
+    using Callback = std::function<void()>;
+    using Update = std::function<void(float seconds)>;
+
+    static Scheduler& getInstance();
+
+    /// Calls back every `interval` seconds, first one interval from now, and once a frame at most.
+    void schedule(Owner owner, std::string_view key, float interval, Callback callback);
+    /// The timer is no longer pending when its callback runs.
+    void scheduleOnce(Owner owner, std::string_view key, float delay, Callback callback);
+    void unschedule(Owner owner, std::string_view key);
+    [[nodiscard]] bool isScheduled(Owner owner, std::string_view key) const;
+
+    /// Calls back every frame with the frame time, lower priorities first. An owner has one update at most.
+    void scheduleUpdate(Owner owner, int priority, Update update);
+    void unscheduleUpdate(Owner owner);
+
+    void unscheduleAll(Owner owner);
+    /// Holds or lets go what the owner has scheduled so far.
+    void setPaused(Owner owner, bool paused);
+
+    /// Lets one frame's time pass.
+    void update(float seconds);
+
+private:
+    struct Entry {
+        Owner owner = nullptr;
+        std::string key{};
+        Update callback{};
+        int priority = 0;
+        float interval = 0;
+        double elapsed = 0;
+        bool repeats = true;
+        bool paused = false;
+        bool cancelled = false;
+    };
+    using Entries = std::vector<std::shared_ptr<Entry>>;
+
+    static Entry* find(const Entries& entries, Owner owner, std::string_view key);
+    static void cancel(Entries& entries, Owner owner, std::string_view key);
+    void addTimer(Owner owner, std::string_view key, float interval, bool repeats, Callback callback);
+    void advanceTimer(Entry& timer, float seconds);
+
+    Entries m_updates;
+    Entries m_timers;
+};
+
+} // namespace engine
