@@ -1,0 +1,31 @@
+#include "framework/core/events/WEventDispatchQueue.h"
+
+#include "framework/core/events/WEventDispatcher.h"
+
+namespace qel {
+
+WEventDispatchQueue& WEventDispatchQueue::getInstance() {
+    static engine::Immortal<WEventDispatchQueue> instance;
+    return *instance;
+}
+
+void WEventDispatchQueue::add(WEventDispatcher& dispatcher, WEvent& event) {
+    const ScopedMutex lock(m_mutex);
+    m_deliveries.push({&dispatcher, &event});
+    m_idle = false;
+}
+
+void WEventDispatchQueue::update(float) {
+    if (m_idle)
+        return;
+    const ScopedMutex lock(m_mutex);
+    while (!m_deliveries.empty()) {
+        const Delivery delivery = m_deliveries.front();
+        m_deliveries.pop();
+        delivery.dispatcher->dispatchEvent(*delivery.event);
+        delivery.event->signal.broadcast();
+    }
+    m_idle = true;
+}
+
+} // namespace qel
