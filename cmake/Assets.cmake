@@ -13,6 +13,7 @@ add_custom_command(
 add_custom_command(
     OUTPUT package.stamp
     COMMAND ${CMAKE_COMMAND} -E copy_directory ${STAGED_DIR} ${PACKAGE_DIR}/assets
+    COMMAND ${CMAKE_COMMAND} -E chdir ${PACKAGE_DIR} ${CMAKE_COMMAND} -E tar cf tumblevex.apk --format=zip assets
     COMMAND ${CMAKE_COMMAND} -E touch package.stamp
     DEPENDS staged.stamp
     COMMENT "Packing the app")

@@ -1,0 +1,14 @@
+#include "host/device/Installation.h"
+
+namespace host {
+
+Installation Installation::find() {
+    const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    return {.program = folder / "tumblevex",
+            .library = folder / "libtumblevex.so",
+            .jar = folder / "tumblevex.jar",
+            .package = folder / "package/tumblevex.apk",
+            .tour = folder / "tour.script"};
+}
+
+} // namespace host

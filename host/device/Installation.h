@@ -1,0 +1,18 @@
+#pragma once
+
+#include <filesystem>
+
+namespace host {
+
+/// The files that the build leaves beside the running program.
+struct Installation {
+    std::filesystem::path program;
+    std::filesystem::path library;
+    std::filesystem::path jar;
+    std::filesystem::path package;
+    std::filesystem::path tour;
+
+    [[nodiscard]] static Installation find();
+};
+
+} // namespace host

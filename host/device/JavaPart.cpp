@@ -1,0 +1,83 @@
+#include "host/device/JavaPart.h"
+
+#include "engine/jni/Jni.h"
+#include "host/device/HostNatives.h"
+
+#include <clocale>
+#include <cstdlib>
+#include <stdexcept>
+#include <vector>
+
+namespace host {
+namespace {
+
+std::vector<std::string> virtualMachineOptions(const Installation& installation, bool checkJni) {
+    // The Java part is small and mostly idle, so these favour a quick start and little memory.
+    std::vector<std::string> options = {"-Djava.class.path=" + installation.jar.string(),
+                                        "-Djava.awt.headless=true",
+                                        "-Dfile.encoding=UTF-8",
+                                        "-Xrs",
+                                        "-Xmx32m",
+                                        "-XX:+UseSerialGC",
+                                        "-XX:TieredStopAtLevel=1",
+                                        "-XX:-UsePerfData",
+                                        "-XX:+DisableAttachMechanism",
+                                        "-XX:+DisplayVMOutputToStderr"};
+    if (checkJni) // The game ignores SIGPIPE, which the check would report.
+        options.insert(options.end(), {"-Xcheck:jni", "-XX:+AllowUserSignalHandlers"});
+    return options;
+}
+
+JavaVM* createVirtualMachine(std::vector<std::string> texts) {
+    std::vector<JavaVMOption> options;
+    for (std::string& text : texts)
+        options.push_back({.optionString = text.data()});
+    JavaVMInitArgs arguments{
+        .version = JNI_VERSION_1_8, .nOptions = static_cast<jint>(options.size()), .options = options.data()};
+
+    // The machine takes the encoding of file names from the user's locale, and leaves that locale set.
+    setenv("LC_CTYPE", "C.UTF-8", 0);
+    JavaVM* vm = nullptr;
+    void* env = nullptr;
+    if (JNI_CreateJavaVM(&vm, &env, &arguments) != JNI_OK)
+        throw std::runtime_error("cannot start the Java virtual machine");
+    std::setlocale(LC_NUMERIC, "C");
+    return vm;
+}
+
+} // namespace
+
+void startJavaPart(const Installation& installation, bool checkJni) {
+    if (jni::getJavaVM())
+        return;
+    jni::setJavaVM(createVirtualMachine(virtualMachineOptions(installation, checkJni)));
+    if (!registerHostNatives())
+        throw std::runtime_error("cannot load the Java part from " + installation.jar.string());
+    jni::callStatic(kHostClass, "start", installation.library.string());
+}
+
+} // namespace host
+
+// The virtual machine handles its own segmentation faults, never frees itself, and is not built for the sanitizers.
+extern "C" {
+
+const char* __asan_default_options() {
+    return "handle_segv=0";
+}
+
+const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+
+const char* __lsan_default_suppressions() {
+    return "leak:libjvm.so\nleak:libjimage.so\n";
+}
+
+const char* __tsan_default_options() {
+    return "handle_segv=0";
+}
+
+const char* __tsan_default_suppressions() {
+    return "called_from_lib:libjvm.so\ncalled_from_lib:libjimage.so\n";
+}
+}

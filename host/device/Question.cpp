@@ -1,0 +1,30 @@
+#include "host/device/Question.h"
+
+#include "engine/base/Log.h"
+
+#include <SDL.h>
+
+namespace host {
+
+int showMessageBox(const Question& question) {
+    std::vector<SDL_MessageBoxButtonData> buttons;
+    for (const std::string& text : question.buttons)
+        buttons.push_back({.buttonid = static_cast<int>(buttons.size()), .text = text.c_str()});
+    if (!buttons.empty()) {
+        buttons.front().flags |= SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT;
+        buttons.back().flags |= SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
+    }
+
+    const SDL_MessageBoxData box{.flags = SDL_MESSAGEBOX_INFORMATION | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT,
+                                 .window = SDL_GetKeyboardFocus(),
+                                 .title = question.title.c_str(),
+                                 .message = question.message.c_str(),
+                                 .numbuttons = static_cast<int>(buttons.size()),
+                                 .buttons = buttons.data()};
+    int chosen = Question::kNoAnswer;
+    if (SDL_ShowMessageBox(&box, &chosen) != 0)
+        engine::log("error:showMessageBox, {}", SDL_GetError());
+    return chosen;
+}
+
+} // namespace host

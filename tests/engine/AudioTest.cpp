@@ -1,0 +1,39 @@
+#include "engine/audio/AudioEngine.h"
+#include "tests/support/DeviceTest.h"
+#include "tests/support/LogCapture.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using engine::AudioEngine;
+using AudioTest = test::DeviceTest;
+
+TEST_F(AudioTest, StoppingOneLoopLeavesTheOthersPlaying) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    AudioEngine audio;
+    const auto counter = audio.playEffect("audio/score_panel.wav", true);
+    const auto rattle = audio.playEffect("audio/roll_dice.mp3", true);
+    audio.stopEffect(counter);
+    EXPECT_FALSE(audio.isEffectPlaying(counter));
+
+    const auto successor = audio.playEffect("audio/roll_dice.mp3", true);
+    audio.stopEffect(counter);
+    EXPECT_TRUE(audio.isEffectPlaying(rattle));
+    EXPECT_TRUE(audio.isEffectPlaying(successor));
+
+    audio.stopAllEffects();
+    EXPECT_FALSE(audio.isEffectPlaying(rattle));
+}
+
+TEST_F(AudioTest, AMissingDeviceIsNoErrorButAMissingSoundIs) {
+    setenv("SDL_AUDIODRIVER", "none", 1);
+    const test::LogCapture log;
+    AudioEngine audio;
+    audio.stopEffect(audio.playEffect("audio/roll_dice.mp3"));
+    EXPECT_THAT(log.text(), testing::Not(testing::HasSubstr("error:")));
+    audio.playEffect("audio/nothing.mp3");
+    EXPECT_THAT(log.text(), testing::HasSubstr("missing sound audio/nothing.mp3"));
+}
+
+} // namespace

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "host/device/Device.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+namespace test {
+
+/// A test on a headless device: an empty data folder, the built app package and the real JVM, which checks every call.
+class DeviceTest : public testing::Test {
+protected:
+    DeviceTest() { device().boot({.dataDir = dataDir(), .headless = true, .checkJni = true}); }
+
+    [[nodiscard]] static host::Device& device() { return host::Device::getInstance(); }
+    [[nodiscard]] const std::filesystem::path& dataDir() const { return m_data.path(); }
+
+private:
+    TempDir m_data;
+};
+
+} // namespace test
