@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/logic/rules/Box.h"
+#include "Classes/protocol/DiceFields.h"
 
 /// One player's thirteen boxes and what they add up to.
 /// The extra 50 for a further five of a kind lies inside the value of the box in which it was scored.
@@ -44,11 +45,5 @@ struct ScoreCard {
     int getLowerTotalScore() const { return getLowerSubTotal() + getLowerBonus50(); }
     int getTotalScore() const { return getUpperTotalScore() + getLowerTotalScore(); }
 
-    static void fields(auto& self, auto&& field) {
-        constexpr std::array keys = {"ones",          "twos",      "threes",   "fours",     "fives",
-                                     "sixes",         "threeKind", "fourKind", "fullHouse", "smallStraight",
-                                     "largeStraight", "fiveKind",  "chance"};
-        for (std::size_t i = 0; i < kBoxCount; ++i)
-            field(keys[i], self.boxes[i]);
-    }
+    static void fields(auto& self, auto&& field) { boxFields(self.boxes, field); }
 };
