@@ -10,6 +10,9 @@
 
 namespace qel {
 
+class JsonStreamObj;
+class KeyedStreamObj;
+
 /// Plain file, directory and string functions, and the codec of the scrambled data files.
 /// None throws, and one that fails leaves its outputs as they were.
 class CommonUtils {
@@ -65,6 +68,34 @@ public:
     /// Compiles the pattern of e-mail addresses ahead of its first use; 0 on success.
     static int init();
     [[nodiscard]] static bool isValidEmail(const std::string& text);
+
+    // Scrambled data files: the payload and its MD5 digest, deflated when asked, then enciphered. Reader and writer
+    // must agree on key, offset, mask and compression. An empty payload can be written, but never read back.
+
+    /// Appends the digest.
+    static void digestData(std::string& data);
+    /// Checks the digest and takes it off.
+    [[nodiscard]] static bool checksumData(std::string& data);
+    [[nodiscard]] static bool compressData(std::string& data);
+    [[nodiscard]] static bool decompressData(std::string& data);
+    /// These two work in place, and spoil the data when they fail.
+    [[nodiscard]] static bool encodeData(std::string& data, const std::string& key, uint8_t offset, uint8_t mask,
+                                         bool compress);
+    [[nodiscard]] static bool decodeData(std::string& data, const std::string& key, uint8_t offset, uint8_t mask,
+                                         bool compress);
+    static bool saveDataToFile(const std::string& path, std::string data, const std::string& key, uint8_t offset,
+                               uint8_t mask, bool compress);
+    [[nodiscard]] static bool loadDataFromFile(const std::string& path, std::string& out, const std::string& key,
+                                               uint8_t offset, uint8_t mask, bool compress);
+    static bool saveObjectToFile(const std::string& path, const JsonStreamObj& record, const std::string& key,
+                                 uint8_t offset, uint8_t mask, bool compress);
+    /// A member of the wrong type fails the load, and leaves the record partly filled.
+    [[nodiscard]] static bool loadObjectFromFile(const std::string& path, JsonStreamObj& record, const std::string& key,
+                                                 uint8_t offset, uint8_t mask, bool compress);
+    static bool saveObjectToFile(const std::string& path, const KeyedStreamObj& record, const std::string& key,
+                                 uint8_t offset, uint8_t mask, bool compress);
+    [[nodiscard]] static bool loadObjectFromFile(const std::string& path, KeyedStreamObj& record,
+                                                 const std::string& key, uint8_t offset, uint8_t mask, bool compress);
 };
 
 } // namespace qel
