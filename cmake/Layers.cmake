@@ -26,3 +26,9 @@ function(add_layer name folder)
     target_link_libraries(${name} ${ARGN})
     target_precompile_headers(${name} REUSE_FROM common_headers)
 endfunction()
+
+# Loops over pixels are too slow to play or test with unless they are optimised, whatever the build type.
+function(optimise_always folder)
+    file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
+    set_source_files_properties(${sources} PROPERTIES COMPILE_OPTIONS -O2 SKIP_PRECOMPILE_HEADERS ON)
+endfunction()

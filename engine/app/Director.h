@@ -51,8 +51,8 @@ public:
     /// Makes the scenes leave and lets go of them.
     void removeScenes();
 
-    /// One frame, without drawing: moves the clock on if it is virtual, then runs actions, updates, timers and the
-    /// change of scene.
+    /// One frame, without drawing: moves the clock on if it is virtual, then runs the change of scene, actions,
+    /// updates and timers.
     void step(float seconds);
     void keepUntilFrameEnd(RefPtr<Ref> object);
 

@@ -34,6 +34,8 @@ struct DrawCommand {
     bool operator==(const DrawCommand&) const = default;
 
     [[nodiscard]] PixelRect visibleArea() const { return bounds.intersection(clip); }
+    /// What the command paints as triangles, be it a rectangle or not.
+    [[nodiscard]] std::vector<Vertex> toTriangles() const;
     /// Whether one draw call can paint this command and then the next.
     [[nodiscard]] bool batchesWith(const DrawCommand& next) const;
 };

@@ -36,6 +36,8 @@ struct SpriteFrame {
 
     /// The whole of a texture, or nothing for null.
     [[nodiscard]] static SpriteFrame of(RefPtr<Texture> texture);
+    /// The place in the texture of a point given in fractions of the region, from its bottom left.
+    [[nodiscard]] Vec2 texelAt(Vec2 fraction) const;
     /// In points.
     [[nodiscard]] Size getSize() const;
 };

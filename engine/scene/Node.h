@@ -111,6 +111,9 @@ public:
     /// The rectangle, in the node's space, outside which its descendants neither show nor take touches.
     [[nodiscard]] virtual std::optional<Rect> getClipRect() const { return {}; }
 
+    /// Leaves a child undrawn, with all that it holds, while its own bounds are out of sight; for rows of a list.
+    void setSkipsChildrenOutOfSight(bool skips) { m_skipsChildrenOutOfSight = skips; }
+
     /// Draws the node and its descendants.
     void visit(Renderer& renderer, Color inheritedTint = kWhite);
 
@@ -166,7 +169,10 @@ private:
     enum class Stage { Outside, Entering, Entered };
 
     void attach(Children& siblings, RefPtr<Node> child);
+    void finishEntering();
+    void leave();
     void forEachChild(const std::function<void(Node&)>& function);
+    void scheduleActions();
     void advanceActions(float seconds);
     void holdTimersUnlessRunning();
 
@@ -189,6 +195,7 @@ private:
     bool m_visible = true;
     bool m_cascadeColor = false;
     bool m_cascadeOpacity = false;
+    bool m_skipsChildrenOutOfSight = false;
     bool m_touchEnabled = false;
     bool m_swallowsTouches = true;
 };

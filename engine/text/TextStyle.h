@@ -10,7 +10,16 @@ namespace engine {
 enum class TextHAlignment { Left, Center, Right };
 enum class TextVAlignment { Top, Center, Bottom };
 
-/// What becomes of a text that does not fit its area. Lines wrap as far as the area's height has room for them.
+/// How much of the spare room an alignment leaves to the left of a text, or above it.
+constexpr float leadingShare(TextHAlignment alignment) {
+    return static_cast<float>(alignment) / 2;
+}
+constexpr float leadingShare(TextVAlignment alignment) {
+    return static_cast<float>(alignment) / 2;
+}
+
+/// What becomes of a text that does not fit its area. Shrink and Ellipsis wrap only as far as the area has a
+/// height with room for more lines.
 enum class TextOverflow {
     /// The lines wrap and run over the area's height.
     Wrap,

@@ -1,0 +1,98 @@
+#include "engine/app/MainLoop.h"
+
+#include "engine/app/Director.h"
+#include "engine/app/Window.h"
+#include "engine/input/InputDispatcher.h"
+
+#include <algorithm>
+#include <thread>
+
+namespace engine {
+
+namespace {
+
+using Seconds = std::chrono::duration<float>;
+
+// After a stall the game goes on from where it was, rather than jumping ahead.
+constexpr float kLongestFrame = 0.25f;
+constexpr float kBackgroundInterval = 0.1f;
+
+} // namespace
+
+MainLoop::MainLoop(Application& application) : m_application(application) {}
+
+MainLoop::~MainLoop() = default;
+
+bool MainLoop::hasDisplay() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        return false;
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    const bool isReal = driver != "offscreen" && driver != "dummy";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return isReal;
+}
+
+bool MainLoop::launch(const WindowOptions& options) {
+    if (!options.headless) {
+        m_window = Window::open(options, m_application.getSurfaceFormat());
+        if (!m_window)
+            return false;
+    }
+    Director::getInstance().setFrameSize(m_window ? m_window->getFrameSize()
+                                                  : options.size.value_or(kDefaultFrameSize));
+    const bool launched = m_application.onLaunched();
+    m_lastFrame = m_nextFrame = RealClock::now();
+    return launched;
+}
+
+void MainLoop::runFrame() {
+    Director& director = Director::getInstance();
+    const float seconds = waitForFrame();
+    if (m_window)
+        handleWindowEvents();
+    director.step(seconds);
+    if (m_window && !m_inBackground) {
+        director.setFrameSize(m_window->getFrameSize());
+        m_window->show(director.recordFrame());
+    }
+}
+
+void MainLoop::run() {
+    while (!Director::getInstance().hasEnded())
+        runFrame();
+}
+
+void MainLoop::enterBackground() {
+    if (std::exchange(m_inBackground, true))
+        return;
+    InputDispatcher::getInstance().cancelTouch();
+    m_application.onEnterBackground();
+}
+
+void MainLoop::enterForeground() {
+    if (std::exchange(m_inBackground, false))
+        m_application.onEnterForeground();
+}
+
+float MainLoop::waitForFrame() {
+    std::this_thread::sleep_until(m_nextFrame);
+    const RealClock::time_point now = RealClock::now();
+    const Seconds interval(m_inBackground ? kBackgroundInterval : Director::getInstance().getFrameInterval());
+    m_nextFrame = std::max(m_nextFrame + std::chrono::duration_cast<RealClock::duration>(interval), now);
+    return std::min(Seconds(now - std::exchange(m_lastFrame, now)).count(), kLongestFrame);
+}
+
+void MainLoop::handleWindowEvents() {
+    while (const auto request = m_window->pollEvents()) {
+        switch (*request) {
+        case Window::Request::Minimize: enterBackground(); break;
+        case Window::Request::Restore: enterForeground(); break;
+        case Window::Request::Close:
+            // As on a phone, the application goes to the background before it ends, and saves its data there.
+            enterBackground();
+            return Director::getInstance().end();
+        }
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/render/DrawList.h"
+
+#include <memory>
+
+struct SDL_Window;
+
+namespace engine {
+
+/// Brings recorded frames into a window.
+class Screen {
+public:
+    virtual ~Screen() = default;
+
+    /// In pixels.
+    [[nodiscard]] virtual Size getSize() const = 0;
+    /// Outside `changed` the frame is like the one shown before.
+    virtual void show(const DrawList& frame, const PixelRect& changed) = 0;
+};
+
+/// Draws through GL. Null where that is missing or only emulated, which takes many times the processor time of
+/// painting in software.
+[[nodiscard]] std::unique_ptr<Screen> createHardwareScreen(SDL_Window* window);
+[[nodiscard]] std::unique_ptr<Screen> createSoftwareScreen(SDL_Window* window);
+
+} // namespace engine

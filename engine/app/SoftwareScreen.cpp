@@ -1,0 +1,47 @@
+#include "engine/app/Screen.h"
+
+#include "engine/render/SoftwarePainter.h"
+#include "engine/render/Surface.h"
+
+#include <SDL_video.h>
+
+namespace engine {
+
+namespace {
+
+/// Paints what has changed in memory and copies that much to the window.
+class SoftwareScreen : public Screen {
+public:
+    explicit SoftwareScreen(SDL_Window* window) : m_window(window) {}
+
+    [[nodiscard]] Size getSize() const override {
+        const SDL_Surface* surface = SDL_GetWindowSurface(m_window);
+        return surface ? Size{static_cast<float>(surface->w), static_cast<float>(surface->h)} : Size{1, 1};
+    }
+
+    void show(const DrawList& frame, const PixelRect& changed) override {
+        if (m_canvas.getBounds() != frame.surface)
+            m_canvas = Image(frame.surface.width, frame.surface.height, kBlack);
+        m_painter.paint(frame, m_canvas, changed);
+
+        const Surface canvas = surfaceOver(m_canvas);
+        const SDL_Rect source = toSdl(changed);
+        SDL_Rect destination = source;
+        SDL_SetSurfaceBlendMode(canvas.get(), SDL_BLENDMODE_NONE);
+        if (SDL_BlitSurface(canvas.get(), &source, SDL_GetWindowSurface(m_window), &destination) == 0)
+            SDL_UpdateWindowSurfaceRects(m_window, &destination, 1);
+    }
+
+private:
+    SDL_Window* m_window;
+    SoftwarePainter m_painter;
+    Image m_canvas;
+};
+
+} // namespace
+
+std::unique_ptr<Screen> createSoftwareScreen(SDL_Window* window) {
+    return std::make_unique<SoftwareScreen>(window);
+}
+
+} // namespace engine

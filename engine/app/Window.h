@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/app/Application.h"
+#include "engine/app/Screen.h"
+#include "engine/app/WindowOptions.h"
+#include "engine/base/Handle.h"
+
+#include <SDL.h>
+
+namespace engine {
+
+/// The resizable window on the desktop. It hands its mouse and keyboard to the input dispatcher.
+class Window {
+public:
+    enum class Request { Minimize, Restore, Close };
+
+    /// Null, with a log line, when no window can be opened.
+    [[nodiscard]] static std::unique_ptr<Window> open(const WindowOptions& options, const SurfaceFormat& format);
+
+    /// In pixels.
+    [[nodiscard]] Size getFrameSize() const { return m_screen->getSize(); }
+    /// Handles waiting events up to the first one that concerns the life cycle.
+    [[nodiscard]] std::optional<Request> pollEvents();
+    /// Draws a frame, as far as it differs from the one that shows.
+    void show(DrawList frame);
+
+private:
+    bool create(const std::string& title, Size size, Uint32 flags);
+    std::optional<Request> handleWindowEvent(const SDL_WindowEvent& event);
+    void handleInput(const SDL_Event& event) const;
+    [[nodiscard]] Vec2 toDesignPoint(int x, int y) const;
+
+    Handle<SDL_Window, SDL_DestroyWindow> m_window;
+    std::unique_ptr<Screen> m_screen;
+    DrawList m_shown;
+};
+
+} // namespace engine

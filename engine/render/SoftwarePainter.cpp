@@ -1,0 +1,118 @@
+#include "engine/render/SoftwarePainter.h"
+
+#include "engine/render/Surface.h"
+#include "engine/render/pixels/Filters.h"
+#include "engine/render/pixels/Triangles.h"
+
+#include <SDL_render.h>
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+// Something that moves is a pixel wider in one frame than in the next, so its sizes are worth keeping for a while.
+constexpr uint64_t kFramesKept = 4;
+// A picture blown up far beyond the surface is sampled where it shows instead.
+constexpr int64_t kMaxFittedSurfaces = 3;
+
+int64_t areaOf(const PixelRect& rect) {
+    return int64_t{rect.width} * rect.height;
+}
+
+SDL_BlendMode blendModeOf(const DrawCommand& command) {
+    if (command.blendMode == BlendMode::Additive)
+        return SDL_BLENDMODE_ADD;
+    const bool covers = command.color.a == SDL_ALPHA_OPAQUE && (!command.texture || command.texture->isOpaque());
+    return covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+}
+
+bool needsFitting(const DrawCommand& command) {
+    return command.flippedX || command.flippedY || command.source.width != command.bounds.width ||
+           command.source.height != command.bounds.height;
+}
+
+Image stretched(const Image& image, const PixelRect& region, int width, int height) {
+    // Linear filtering skips pixels when it shrinks to less than half.
+    const int factorX = std::max(region.width / width, 1);
+    const int factorY = std::max(region.height / height, 1);
+    if (factorX > 1 || factorY > 1) {
+        const Image smaller = reduced(image, region, factorX, factorY);
+        return stretched(smaller, smaller.getBounds(), width, height);
+    }
+    Image result(width, height);
+    const SDL_Rect source = toSdl(region);
+    SDL_SoftStretchLinear(surfaceOver(image).get(), &source, surfaceOver(result).get(), nullptr);
+    return result;
+}
+
+/// Copies a picture whose pixel (`left`, `top`) belongs at the corner of the command's bounds.
+void blit(const Image& picture, int left, int top, const DrawCommand& command, SDL_Surface* target,
+          const PixelRect& area) {
+    const Surface surface = surfaceOver(picture);
+    SDL_SetSurfaceBlendMode(surface.get(), blendModeOf(command));
+    SDL_SetSurfaceColorMod(surface.get(), command.color.r, command.color.g, command.color.b);
+    SDL_SetSurfaceAlphaMod(surface.get(), command.color.a);
+    const SDL_Rect source{left + area.x - command.bounds.x, top + area.y - command.bounds.y, area.width, area.height};
+    SDL_Rect destination = toSdl(area);
+    SDL_BlitSurface(surface.get(), &source, target, &destination);
+}
+
+void fill(SDL_Renderer* renderer, const DrawCommand& command, const PixelRect& area) {
+    const SDL_Rect rect = toSdl(area);
+    SDL_SetRenderDrawBlendMode(renderer, blendModeOf(command));
+    SDL_SetRenderDrawColor(renderer, command.color.r, command.color.g, command.color.b, command.color.a);
+    SDL_RenderFillRect(renderer, &rect);
+    SDL_RenderFlush(renderer);
+}
+
+} // namespace
+
+void SoftwarePainter::paint(const DrawList& frame, Image& target, const PixelRect& area) {
+    ++m_frame;
+    const Surface surface = surfaceOver(target);
+    const Handle<SDL_Renderer, SDL_DestroyRenderer> renderer(SDL_CreateSoftwareRenderer(surface.get()));
+    for (const DrawCommand& command : frame.commands) {
+        const PixelRect visible = command.visibleArea().intersection(area).intersection(target.getBounds());
+        if (visible.isEmpty())
+            continue;
+        if (!command.triangles.empty())
+            paintTriangles(target, command, visible);
+        else if (!command.texture)
+            fill(renderer.get(), command, visible);
+        else if (!needsFitting(command))
+            blit(command.texture->getImage(), command.source.x, command.source.y, command, surface.get(), visible);
+        else if (areaOf(command.bounds) <= kMaxFittedSurfaces * areaOf(frame.surface))
+            blit(getFitted(command), 0, 0, command, surface.get(), visible);
+        else
+            paintTriangles(target, command, visible);
+    }
+    forgetUnusedPictures(frame);
+}
+
+SoftwarePainter::Fit SoftwarePainter::fitOf(const DrawCommand& command) {
+    return {command.texture.get(), command.source.x,      command.source.y, command.source.width, command.source.height,
+            command.bounds.width,  command.bounds.height, command.flippedX, command.flippedY};
+}
+
+const Image& SoftwarePainter::getFitted(const DrawCommand& command) {
+    FittedPicture& fitted = m_fitted[fitOf(command)];
+    if (!fitted.texture) {
+        fitted.texture = command.texture;
+        fitted.image =
+            stretched(command.texture->getImage(), command.source, command.bounds.width, command.bounds.height);
+        flip(fitted.image, command.flippedX, command.flippedY);
+    }
+    return fitted.image;
+}
+
+void SoftwarePainter::forgetUnusedPictures(const DrawList& frame) {
+    for (const DrawCommand& command : frame.commands) {
+        if (const auto found = m_fitted.find(fitOf(command)); found != m_fitted.end())
+            found->second.lastFrame = m_frame;
+    }
+    std::erase_if(m_fitted, [&](const auto& entry) { return entry.second.lastFrame + kFramesKept < m_frame; });
+}
+
+} // namespace engine

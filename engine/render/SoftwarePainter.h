@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/render/DrawList.h"
+
+#include <map>
+#include <tuple>
+
+namespace engine {
+
+/// Paints recorded frames into memory. Every upright picture is a plain blit: one that is scaled or flipped is
+/// brought to its size once and kept so for as long as it shows.
+class SoftwarePainter {
+public:
+    /// Paints over what the target holds, and only inside `area`.
+    void paint(const DrawList& frame, Image& target, const PixelRect& area);
+
+private:
+    struct FittedPicture {
+        RefPtr<Texture> texture;
+        Image image;
+        uint64_t lastFrame = 0;
+    };
+    /// The texture, the source rectangle, the size painted and the flips.
+    using Fit = std::tuple<const Texture*, int, int, int, int, int, int, bool, bool>;
+
+    static Fit fitOf(const DrawCommand& command);
+    const Image& getFitted(const DrawCommand& command);
+    void forgetUnusedPictures(const DrawList& frame);
+
+    std::map<Fit, FittedPicture> m_fitted;
+    uint64_t m_frame = 0;
+};
+
+} // namespace engine
