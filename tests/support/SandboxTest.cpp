@@ -2,16 +2,16 @@
 
 #include "engine/app/Scheduler.h"
 #include "engine/jni/Jni.h"
-#include "framework/core/events/WEventDispatchQueue.h"
 #include "framework/core/threads/Thread.h"
+#include "tests/support/EventLoop.h"
 
 #include <fstream>
-#include <thread>
 
 namespace test {
 namespace {
 
 constexpr std::chrono::milliseconds kTimeStep{100};
+constexpr char kSharedDataVariable[] = "TUMBLEVEX_TEST_DATA";
 
 std::filesystem::path journalPath() {
     return host::Device::getInstance().dataDir() / "sandbox/journal.log";
@@ -66,10 +66,7 @@ SandboxTest::SandboxTest() {
 }
 
 void SandboxTest::settle() {
-    while (engine::Clock::isHeld()) {
-        qel::WEventDispatchQueue::getInstance().update();
-        std::this_thread::yield();
-    }
+    ASSERT_TRUE(deliverEventsUntilIdle());
 }
 
 void SandboxTest::passTime(std::chrono::milliseconds time) {
@@ -80,6 +77,20 @@ void SandboxTest::passTime(std::chrono::milliseconds time) {
         engine::Scheduler::getInstance().update(std::chrono::duration<float>(step).count());
         settle();
     }
+}
+
+void SandboxTest::inEarlierLaunch(const std::function<void()>& steps) {
+    // This style starts the test anew in a child, which inherits the variable and so cannot overwrite it.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    setenv(kSharedDataVariable, dataDir().c_str(), 0);
+    const auto launch = [&] {
+        std::filesystem::remove_all(dataDir());
+        device().boot({.dataDir = std::getenv(kSharedDataVariable), .headless = true, .checkJni = true});
+        steps();
+        std::_Exit(HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+    };
+    EXPECT_EXIT(launch(), testing::ExitedWithCode(EXIT_SUCCESS), "");
+    unsetenv(kSharedDataVariable);
 }
 
 void SandboxTest::listenTo(qel::WEventDispatcher& dispatcher, std::initializer_list<std::string_view> types) {

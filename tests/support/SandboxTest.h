@@ -4,6 +4,7 @@
 #include "tests/support/DeviceTest.h"
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,10 @@ protected:
     static void settle();
     /// Lets game time pass for the Java part and the scheduler, settling every tenth of a second.
     static void passTime(std::chrono::milliseconds time);
+
+    /// Runs the steps in a process of their own on this test's data folder, as a launch before the present one.
+    /// It must come before anything else in the test.
+    void inEarlierLaunch(const std::function<void()>& steps);
 
     /// From now on, adds each event of those types to `heard()`.
     void listenTo(qel::WEventDispatcher& dispatcher, std::initializer_list<std::string_view> types);

@@ -1,0 +1,78 @@
+// QELConfigMan::initQELConfig lies in this layer because the services that it starts do.
+
+#include "engine/input/InputDispatcher.h"
+#include "framework/core/android/AndroidUtils.h"
+#include "framework/core/config/Localization.h"
+#include "framework/core/config/QELConfigMan.h"
+#include "framework/platform/analytics/TrackHelper.h"
+#include "framework/platform/device/LeaderboardHelper.h"
+#include "framework/platform/device/RateHelper.h"
+#include "framework/platform/notifications/PushNotification.h"
+#include "framework/platform/social/facebook/FBConnectHelper.h"
+#include "framework/platform/social/facebook/FBConnectMan.h"
+
+namespace qel {
+namespace {
+
+constexpr int kBackKeyPriority = -999;
+
+void startFacebook(const QELConfig& config) {
+    if (config.facebookConfig.facebookAppId.empty())
+        return;
+    FBConnectHelper::initFBSDK(config.facebookConfig.facebookAppId.c_str());
+    if (config.supportSocialConnectPlatforms.contains(AccountType::Facebook)) {
+        FBConnectMan::getInstance().init();
+        SocialConnectMan::addSocialConnectMan(&FBConnectMan::getInstance());
+    }
+}
+
+void startRating(const RateConfig& rate) {
+    if (rate.enableRate)
+        RateHelper::init(rate.usesUntilPrompt, rate.eventsUntilPrompt, rate.daysUntilPrompt, rate.daysUntilRemind,
+                         rate.promptAtLaunch);
+}
+
+void startAnalytics(const QELConfig& config) {
+    if (!config.flurryAppKey.empty())
+        TrackHelper::startFlurrySession(config.flurryAppKey.c_str());
+    if (config.facebookConfig.enableAnalytics)
+        TrackHelper::facebookAnalyticsInit();
+    if (!config.talkingGameAppId.empty())
+        TrackHelper::startTalkingDataSession(config.talkingGameAppId.c_str(),
+                                             ReleasePlatform::getReleasePlatformName(config.releasePlatform).c_str());
+    if (const AppsFlyerConfig& appsFlyer = config.appsFlyerConfig; !appsFlyer.devKey.empty())
+        TrackHelper::initAppsFlyer(appsFlyer.devKey, appsFlyer.marketAppId, appsFlyer.defaultCurrencyCode);
+}
+
+void askBeforeQuittingOnBackKey() {
+    const Localization& texts = Localization::getInstance();
+    AndroidUtils::initQuitDialogText(
+        texts.getLocalizedString("quitdialog.title"), texts.getLocalizedString("quitdialog.content"),
+        texts.getLocalizedString("quitdialog.confirm"), texts.getLocalizedString("quitdialog.cancel"), true);
+    engine::InputDispatcher::getInstance().addKeyReleaseListener(kBackKeyPriority, [](engine::Key key) {
+        if (key == engine::Key::Back)
+            AndroidUtils::showQuitDialog();
+    });
+}
+
+} // namespace
+
+bool QELConfigMan::initQELConfig(const QELConfig* config) {
+    if (!ReleasePlatform::isValidReleasePlatform(_targetPlatform, config->releasePlatform))
+        return false;
+    _qelConfig = config;
+    initLocalization();
+
+    startFacebook(*config);
+    startRating(config->rateConfig);
+    if (config->enableLeaderboard)
+        LeaderboardHelper::enable(true);
+    startAnalytics(*config);
+    if (config->enablePushNotification)
+        PushNotification::getInstance().init();
+    askBeforeQuittingOnBackKey();
+
+    return !_scriptInitCallback || _scriptInitCallback();
+}
+
+} // namespace qel
