@@ -163,7 +163,7 @@ void Node::visit(Renderer& renderer, Color inheritedTint) {
         return;
     prepareToDraw();
     const Renderer::Scope scope(renderer);
-    renderer.transform(getTransform());
+    renderer.transform(getDrawnTransform());
     if (const auto clip = getClipRect())
         renderer.clip(*clip);
 

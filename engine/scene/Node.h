@@ -164,6 +164,8 @@ protected:
     /// Runs before a visible node and its children are drawn. Headless frames are not drawn.
     virtual void prepareToDraw() {}
     virtual void onSizeChanged() {}
+    /// Where the node and its children are drawn, which need not be where they are touched.
+    [[nodiscard]] virtual Transform getDrawnTransform() const { return getTransform(); }
 
 private:
     enum class Stage { Outside, Entering, Entered };

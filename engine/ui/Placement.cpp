@@ -6,9 +6,9 @@ namespace engine::ui {
 
 std::optional<float> AxisPlacement::extentWithin(float parentExtent) const {
     if (extent)
-        return std::max(0.0F, extent->within(parentExtent));
+        return std::max(0.0f, extent->within(parentExtent));
     if (before && after)
-        return std::max(0.0F, parentExtent - before->within(parentExtent) - after->within(parentExtent));
+        return std::max(0.0f, parentExtent - before->within(parentExtent) - after->within(parentExtent));
     return std::nullopt;
 }
 
@@ -19,6 +19,8 @@ std::optional<float> AxisPlacement::positionWithin(float parentExtent, float own
         return parentExtent - after->within(parentExtent) - ownExtent * (1 - anchor);
     if (position)
         return position->within(parentExtent);
+    if (centered)
+        return (parentExtent - ownExtent) / 2 + ownExtent * anchor;
     return std::nullopt;
 }
 

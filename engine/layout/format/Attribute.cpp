@@ -4,6 +4,7 @@
 #include "engine/layout/format/Outline.h"
 
 #include <charconv>
+#include <utility>
 
 namespace engine::layout {
 
@@ -19,11 +20,17 @@ float Attribute::asNumber() const {
 }
 
 int Attribute::asInt() const {
-    constexpr float kLargest = 1e6F;
+    constexpr float kLargest = 1e6f;
     const float number = asNumber();
     if (number != std::floor(number) || std::abs(number) > kLargest)
         reject("a whole number");
     return static_cast<int>(number);
+}
+
+uint8_t Attribute::asOpacity() const {
+    if (!std::in_range<uint8_t>(asInt()))
+        reject("0 to 255");
+    return static_cast<uint8_t>(asInt());
 }
 
 ui::Length Attribute::asLength() const {

@@ -20,6 +20,7 @@ struct Attribute {
     [[nodiscard]] bool asFlag() const;
     [[nodiscard]] float asNumber() const;
     [[nodiscard]] int asInt() const;
+    [[nodiscard]] uint8_t asOpacity() const;
     [[nodiscard]] ui::Length asLength() const;
     [[nodiscard]] Vec2 asPoint() const;
     /// #RRGGBB or #RRGGBBAA.

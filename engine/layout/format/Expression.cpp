@@ -123,7 +123,7 @@ private:
 
 std::string toWord(Length length) {
     if (length.share == 0)
-        return fmt::format("{:.6g}", std::abs(length.points) < 1e-4F ? 0 : length.points);
+        return fmt::format("{:.6g}", std::abs(length.points) < 1e-4f ? 0 : length.points);
     return fmt::format("({:.4f}%{:+.4f})", length.share * kPercent, length.points);
 }
 
