@@ -8,6 +8,7 @@
 #include "framework/platform/device/LeaderboardHelper.h"
 #include "framework/platform/device/RateHelper.h"
 #include "framework/platform/notifications/PushNotification.h"
+#include "framework/platform/shop/ShopChannels.h"
 #include "framework/platform/social/facebook/FBConnectHelper.h"
 #include "framework/platform/social/facebook/FBConnectMan.h"
 
@@ -70,6 +71,8 @@ bool QELConfigMan::initQELConfig(const QELConfig* config) {
     startAnalytics(*config);
     if (config->enablePushNotification)
         PushNotification::getInstance().init();
+    if (!_scriptInitCallback)
+        startShopChannels(config->supportPurchasePlatforms);
     askBeforeQuittingOnBackKey();
 
     return !_scriptInitCallback || _scriptInitCallback();

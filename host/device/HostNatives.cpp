@@ -1,5 +1,6 @@
 #include "host/device/HostNatives.h"
 
+#include "BuildSettings.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Immortal.h"
 #include "engine/files/AppPackage.h"
@@ -70,6 +71,7 @@ bool registerHostNatives() {
     return bind("dataDirName", [] { return Device::getInstance().dataDir().string(); }) &&
            bind("packageFileName", [] { return AppPackage::getInstance().getPath(); }) &&
            bind("packageName", [] { return AppPackage::getInstance().getName(); }) &&
+           bind("storeSigningKey", [] { return std::string(settings::kStoreSigningKey); }) &&
            bind("isHeadless", [] { return Device::getInstance().isHeadless(); }) &&
            bind("gateUrl", [] { return Device::getInstance().gateUrl(); }) &&
            bind("upTimeMillis", [] { return inMillis(Clock::upTime()); }) &&

@@ -36,6 +36,12 @@ public:
         return takeFront(out);
     }
 
+    void clear() {
+        std::deque<T> dropped;
+        const ScopedMutex lock(m_mutex);
+        m_elements.swap(dropped);
+    }
+
     /// Ends every single wait in `pop`, so that consumers notice a request to stop.
     void wakeAll() { m_filled.broadcast(); }
 

@@ -36,7 +36,7 @@ struct ShopProduct : Record<ShopProduct> {
 };
 
 /// The base of each channel's configuration.
-struct ShopConfig : JsonStreamObj {};
+struct ShopConfig : Record<ShopConfig> {};
 
 /// The base of whatever a channel has to tell the game server.
 struct ShopServerReq : Record<ShopServerReq> {

@@ -21,6 +21,9 @@ public final class Host {
 
     public static native String packageName();
 
+    /** The key with which the sandbox store signs purchases, and the local server checks them. */
+    public static native String storeSigningKey();
+
     /** True when there is no window, and so nobody to ask or to show anything to. */
     public static native boolean isHeadless();
 

@@ -1,0 +1,28 @@
+#include "framework/platform/shop/googleplay/GooglePlayPurchaseHelper.h"
+
+#include "engine/base/Immortal.h"
+
+namespace qel {
+
+GooglePlayPurchaseHelper& GooglePlayPurchaseHelper::getInstance() {
+    static engine::Immortal<GooglePlayPurchaseHelper> instance;
+    return *instance;
+}
+
+void GooglePlayPurchaseHelper::finishInit(int result) {
+    dispatchEvent(GooglePlayFinishInitEvent(result));
+}
+
+void GooglePlayPurchaseHelper::finishQueryInventory(int result, const GooglePlayInventory* inventory) {
+    dispatchEvent(GooglePlayFinishQueryInventoryEvent(result, inventory));
+}
+
+void GooglePlayPurchaseHelper::finishPurchase(int result, const GooglePlayPurchase* purchase) {
+    dispatchEvent(GooglePlayFinishPurchaseEvent(result, purchase));
+}
+
+void GooglePlayPurchaseHelper::finishConsume(int result, const GooglePlayPurchase* purchase) {
+    dispatchEvent(GooglePlayFinishConsumeEvent(result, purchase));
+}
+
+} // namespace qel

@@ -1,0 +1,214 @@
+#include "framework/core/crypto/RC4.h"
+#include "framework/core/net/EventHttpProtocolMan.h"
+#include "framework/core/net/HttpMan.h"
+#include "framework/core/net/ProtocolLoader.h"
+#include "framework/core/net/URLLoader.h"
+#include "framework/core/streams/JsonText.h"
+#include "framework/core/streams/Processor.h"
+#include "framework/core/streams/Record.h"
+#include "tests/support/EventLoop.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/LoopbackServer.h"
+#include "tests/support/TempDir.h"
+
+#include <gmock/gmock.h>
+
+namespace qel {
+namespace {
+
+using namespace std::string_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr int kTimeout = 60;
+constexpr int kVoidReply = 200000;
+constexpr int kNoReply = -1;
+const std::string kVoidReplyBody = "\x72\x2f\x04\x44\x52\xef\x6b\x4b\x8b\x56\x1d\x03\x65\x04";
+
+struct Chat : Record<Chat, Protocol> {
+    static void fields(auto& self, auto&& field) { field("text", self.text); }
+
+    std::string text;
+};
+
+class Http : public testing::Test {
+protected:
+    Http() {
+        Thread::recordMainThreadId();
+        HttpMan::getInstance().init({{HttpMan::kDownloadQueue, 4}, {HttpMan::kMessageQueue, 4}});
+        Protocol::registerProtocol(kVoidReply, [] { return std::make_unique<Protocol>(); });
+    }
+
+    /// A loader whose events go to `heard`.
+    std::shared_ptr<URLLoader> newLoader() {
+        auto loader = URLLoader::newInstance();
+        loader->setAutoDelete(true);
+        loader->addEventListener(kEventTypeLoadStart, this, [this] { heard.emplace_back("start"); });
+        loader->addEventListener(kEventTypeLoadFailed, this, [this] { heard.emplace_back("failed"); });
+        loader->addEventListener(kEventTypeLoadComplete, this, [this](const URLLoadEvent& event) {
+            heard.push_back("got " + event.loader.getContent());
+        });
+        return loader;
+    }
+
+    std::string outcomeOf(const std::string& url, int timeout = kTimeout) {
+        newLoader()->get(url, "", timeout, HttpMan::kDownloadQueue);
+        EXPECT_TRUE(deliverEventsUntilIdle());
+        return heard.back();
+    }
+
+    /// The type of each reply that completes the request.
+    std::vector<int> send(const Protocol& message, WireCoding coding = WireCoding::ofClient()) {
+        std::vector<int> replies;
+        const auto loader = ProtocolLoader::newInstance();
+        loader->coder = &JsonProtocolCoder::getDefaultInstance();
+        loader->setWireCoding(std::move(coding));
+        loader->addEventListener(kEventTypeProtocolLoaderComplete, this, [&](const ProtocolLoaderCompleteEvent& event) {
+            EXPECT_TRUE(Thread::isInMainThread());
+            replies.push_back(event.protocol ? event.protocol->type : kNoReply);
+        });
+        loader->post(server.url("/api"), message, kTimeout);
+        EXPECT_TRUE(deliverEventsUntilIdle());
+        return replies;
+    }
+
+    test::LogCapture log;
+    LoopbackServer server;
+    std::vector<std::string> heard;
+};
+
+TEST_F(Http, AMessageTravelsDeflatedAndEncipheredAndItsReplyReachesTheMainThread) {
+    server.serve("/api", {kVoidReplyBody});
+    EXPECT_THAT(send(Protocol(2)), ElementsAre(kVoidReply));
+
+    std::string body = server.requests().at(0).body;
+    EXPECT_EQ(WireCoding::ofServer().unpack(body), "{\n   \"type\" : 2\n}\n");
+    RC4(WireCoding::ofClient().sendKey).crypt(body);
+    EXPECT_TRUE(ZLibUtil::inflate(body, body));
+}
+
+TEST_F(Http, AnAnswerThatIsNoMessageCompletesTheRequestWithNone) {
+    const auto packed = [](const std::string& text) { return *WireCoding::ofServer().pack(text); };
+    const std::vector<LoopbackServer::Response> answers{{.body = kVoidReplyBody, .status = 404},
+                                                        {.body = kVoidReplyBody, .cutOff = true},
+                                                        {""},
+                                                        {"garbage"},
+                                                        {packed(R"({"type": 7})")},
+                                                        {packed(std::string(5000, '['))}};
+    for (const auto& answer : answers) {
+        server.serve("/api", answer);
+        EXPECT_THAT(send(Protocol(2)), ElementsAre(kNoReply));
+    }
+    EXPECT_THAT(log.text(), HasSubstr("error:HttpProtocolMan, received invalid protocol"));
+}
+
+TEST_F(Http, ARequestOverTheSizeLimitIsDroppedAndNeverCompletes) {
+    server.serve("/api", {R"({"type": 200000})"});
+    Chat chat;
+    chat.text.assign(65536 - encodeJson(chat).size(), 'x');
+    EXPECT_THAT(send(chat, {}), ElementsAre(kVoidReply));
+    EXPECT_TRUE(server.requests().at(0).body == encodeJson(chat));
+
+    chat.text += 'x';
+    EXPECT_THAT(send(chat, {}), IsEmpty());
+    EXPECT_EQ(log.text(), "error:HttpProtocolMan::post, protocol length invalid, length=65537\n");
+}
+
+TEST_F(Http, TheSharedTransportProcessesAReplyOrReportsTheRequest) {
+    struct Listing : Processor {
+        void process(const Protocol& reply) const override { types.push_back(reply.type); }
+        mutable std::vector<int> types;
+    };
+    auto& transport = EventHttpProtocolMan::getInstance();
+    transport.coder = &JsonProtocolCoder::getDefaultInstance();
+    transport.setWireCoding(WireCoding::ofClient());
+    transport.addEventListener(kEventTypeHttpProtocolError, this,
+                               [this](const HttpProtocolErrorEvent& event) { heard.push_back(event.url); });
+    const auto get = [&](const std::string& path) {
+        transport.get(server.url(path), kTimeout);
+        EXPECT_TRUE(deliverEventsUntilIdle());
+    };
+    server.serve("/api", {kVoidReplyBody});
+    get("/api");
+    get("/missing");
+    const auto processor = std::make_shared<Listing>();
+    Processor::registerProcessor(kVoidReply, processor);
+    get("/api");
+
+    EXPECT_THAT(heard, ElementsAre(server.url("/api"), server.url("/missing")));
+    EXPECT_THAT(processor->types, ElementsAre(kVoidReply));
+}
+
+TEST_F(Http, TheFinalStatusDecidesAndOnlyWebAddressesAreFollowed) {
+    const test::TempDir folder;
+    const std::string localFile = "file://" + folder.write("secret", "secret").string();
+    server.serve("/bytes", {"a\0b"s});
+    server.serve("/empty", {.status = 299});
+    server.serve("/choice", {.status = 300});
+    server.serve("/moved", {.status = 302, .location = "/bytes"});
+    server.serve("/trap", {.status = 302, .location = localFile});
+
+    EXPECT_EQ(outcomeOf(server.url("/moved")), "got a\0b"s);
+    EXPECT_EQ(outcomeOf(server.url("/empty")), "got ");
+    for (const std::string& url : {server.url("/choice"), server.url("/missing"), server.url("/trap"), localFile, ""s})
+        EXPECT_EQ(outcomeOf(url), "failed") << url;
+
+    // Over this protocol the path would reach the server as a request of the URL's own making.
+    const size_t requestCount = server.requests().size();
+    const std::string smuggler = "gopher" + server.url("/_GET%20/bytes%20HTTP/1.0%0D%0A%0D%0A").substr(4);
+    EXPECT_EQ(outcomeOf(smuggler), "failed");
+    EXPECT_EQ(server.requests().size(), requestCount);
+}
+
+TEST_F(Http, ASilentServerFailsTheLoadAtItsTimeLimit) {
+    server.serve("/", {"too late"});
+    server.pause();
+    EXPECT_EQ(outcomeOf(server.url("/"), 1), "failed");
+}
+
+TEST_F(Http, AQueueRunsFourRequestsAtOnceAndHoldsTheClockUntilAllAreDone) {
+    server.serve("/", {"x"});
+    server.pause();
+    newLoader()->get(server.url("/"), "", kTimeout, 2);
+    EXPECT_FALSE(engine::Clock::isHeld());
+    for (int count = 0; count < 5; ++count)
+        newLoader()->get(server.url("/"), "", kTimeout, HttpMan::kDownloadQueue);
+
+    ASSERT_TRUE(deliverEventsUntil([this] { return server.requests().size() >= 4; }));
+    EXPECT_THAT(heard, ElementsAre("start", "start", "start", "start"));
+    EXPECT_TRUE(engine::Clock::isHeld());
+    server.resume();
+    ASSERT_TRUE(deliverEventsUntilIdle());
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "got x"), 5);
+}
+
+TEST_F(Http, AOneShotLoaderIsGoneAfterwardsAndReleasesItsListenersOnTheMainThread) {
+    server.on("/echo", [](const LoopbackServer::Request& request) { return LoopbackServer::Response{request.body}; });
+    auto loader = newLoader();
+    loader->setCompress(true);
+    loader->setEncryptKey("same", "same");
+    std::shared_ptr<void> onRelease(nullptr, [](void*) { EXPECT_TRUE(Thread::isInMainThread()); });
+    loader->addEventListener(kEventTypeLoadFailed, &log, [loader, onRelease = std::move(onRelease)] {});
+    loader->post(server.url("/echo"), "", "", kTimeout, HttpMan::kDownloadQueue);
+    EXPECT_EQ(log.text(), "error:URLLoader::post, compress failed, length=0\n");
+
+    loader->post(server.url("/echo"), "a\0b"s, "", kTimeout, HttpMan::kDownloadQueue);
+    EXPECT_EQ(loader->getIdentity(), server.url("/echo"));
+    const std::weak_ptr<URLLoader> watch = std::exchange(loader, nullptr);
+    ASSERT_TRUE(deliverEventsUntilIdle());
+    EXPECT_THAT(heard, ElementsAre("start", "got a\0b"s));
+    EXPECT_TRUE(watch.expired());
+}
+
+TEST_F(Http, StoppingTheServiceDropsWaitingRequestsUnanswered) {
+    constexpr int kUnservedQueue = 5;
+    HttpMan::getInstance().init({{kUnservedQueue, 0}});
+    newLoader()->get(server.url("/"), "", kTimeout, kUnservedQueue);
+    HttpMan::getInstance().stop();
+    EXPECT_FALSE(engine::Clock::isHeld());
+    EXPECT_THAT(heard, IsEmpty());
+}
+
+} // namespace
+} // namespace qel
