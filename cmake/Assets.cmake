@@ -10,12 +10,16 @@ add_custom_command(
     DEPENDS ${asset_sources} ${PROJECT_SOURCE_DIR}/tools/render-assets
     COMMENT "Rendering the assets")
 
+set(pack pack-assets ${STAGED_DIR} ${PROJECT_SOURCE_DIR}/assets/config)
 add_custom_command(
     OUTPUT package.stamp
-    COMMAND ${CMAKE_COMMAND} -E copy_directory ${STAGED_DIR} ${PACKAGE_DIR}/assets
-    COMMAND ${CMAKE_COMMAND} -E chdir ${PACKAGE_DIR} ${CMAKE_COMMAND} -E tar cf tumblevex.apk --format=zip assets
+    COMMAND ${pack} --package ${PACKAGE_DIR}/tumblevex.apk
     COMMAND ${CMAKE_COMMAND} -E touch package.stamp
-    DEPENDS staged.stamp
+    DEPENDS staged.stamp pack-assets
     COMMENT "Packing the app")
 
 add_custom_target(app_package ALL DEPENDS package.stamp)
+
+# On request: adds the present assets to the folder that a resource server is to serve.
+add_custom_target(update_set COMMAND ${pack} --update-set ${PROJECT_BINARY_DIR}/updates COMMENT "Packing the update")
+add_dependencies(update_set app_package)

@@ -26,4 +26,10 @@ std::optional<Data> AppPackage::readAsset(const std::string& asset) const {
     return m_reader ? m_reader->read(std::string(kAssetRoot) + asset) : std::nullopt;
 }
 
+std::optional<std::string> AppPackage::findUnpackedAsset(const std::string& asset) const {
+    const auto path = std::filesystem::path(m_path).replace_filename(std::string(kAssetRoot) + asset);
+    std::error_code ignored;
+    return hasAsset(asset) && is_regular_file(path, ignored) ? std::optional(path.string()) : std::nullopt;
+}
+
 } // namespace engine

@@ -28,6 +28,8 @@ public:
     /// `asset` is a path below the asset root, such as "cfg/data.xml".
     [[nodiscard]] bool hasAsset(const std::string& asset) const;
     [[nodiscard]] std::optional<Data> readAsset(const std::string& asset) const;
+    /// The absolute path of an asset that is also installed as a plain file, in the asset root beside the archive.
+    [[nodiscard]] std::optional<std::string> findUnpackedAsset(const std::string& asset) const;
 
 private:
     std::string m_path;

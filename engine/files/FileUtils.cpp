@@ -129,7 +129,11 @@ std::string FileUtils::getPathForFilename(const std::string& filename, const std
 
 std::string FileUtils::getFullPathForDirectoryAndFilename(const std::string& directory, const std::string& filename) {
     const std::string fullPath = asDirectory(directory) + filename;
-    return existsAt(fullPath) ? fullPath : std::string();
+    if (!existsAt(fullPath))
+        return {};
+    if (!fullPath.starts_with(kRoot))
+        return fullPath;
+    return AppPackage::getInstance().findUnpackedAsset(fullPath.substr(kRoot.size())).value_or(fullPath);
 }
 
 Data FileUtils::readFullPath(const std::string& fullPath) {

@@ -53,7 +53,7 @@ protected:
                                                          const std::string& resolutionDirectory,
                                                          const std::string& searchPath) const;
 
-    /// The two joined if that file exists, or else the empty string.
+    /// The two joined if that file exists, or else the empty string. An unpacked asset gives its plain file.
     [[nodiscard]] static std::string getFullPathForDirectoryAndFilename(const std::string& directory,
                                                                         const std::string& filename);
 

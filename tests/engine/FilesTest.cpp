@@ -1,11 +1,24 @@
+#include "engine/files/AppPackage.h"
 #include "engine/files/FileUtils.h"
 #include "engine/files/KeyValueStore.h"
-#include "tests/support/DeviceTest.h"
+#include "tests/support/TempDir.h"
+#include "tools/packer/Outputs.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
 using engine::FileUtils;
-using FileUtilsTest = test::DeviceTest;
+
+class FileUtilsTest : public testing::Test {
+protected:
+    FileUtilsTest() {
+        packer::writeArchive(m_folder.path() / "app.apk", {{"assets/Cubehall/Common/title.png", "packaged"}});
+        EXPECT_TRUE(engine::AppPackage::getInstance().open(m_folder.path() / "app.apk", "app"));
+    }
+
+    test::TempDir m_folder;
+};
 
 TEST_F(FileUtilsTest, SearchPathsWinInOrderAndThePackageComesLast) {
     const test::TempDir updates;
@@ -29,7 +42,8 @@ TEST_F(FileUtilsTest, SearchPathsWinInOrderAndThePackageComesLast) {
 }
 
 TEST_F(FileUtilsTest, FoldersAndMissingFilesReadAsEmpty) {
-    for (const std::string& name : std::vector<std::string>{"", "missing.png", "Cubehall/", "Cubehall", dataDir()}) {
+    for (const std::string& name :
+         std::vector<std::string>{"", "missing.png", "Cubehall/", "Cubehall", m_folder.path()}) {
         EXPECT_FALSE(FileUtils::getInstance().isFileExist(name)) << name;
         EXPECT_TRUE(FileUtils::getInstance().getDataFromFile(name).empty()) << name;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/core/files/QELFileUtils.h"
+#include "framework/core/resources/FileMap.h"
 #include "host/device/Device.h"
 #include "tests/support/TempDir.h"
 
@@ -8,9 +10,14 @@
 namespace test {
 
 /// A test on a headless device: an empty data folder, the built app package and the real JVM, which checks every call.
+/// The packaged resources can be read by their names.
 class DeviceTest : public testing::Test {
 protected:
-    DeviceTest() { device().boot({.dataDir = dataDir(), .headless = true, .checkJni = true}); }
+    DeviceTest() {
+        device().boot({.dataDir = dataDir(), .headless = true, .checkJni = true});
+        engine::FileUtils::setDelegate(qel::QELFileUtils::createFileUtils());
+        qel::FileMap::init();
+    }
 
     [[nodiscard]] static host::Device& device() { return host::Device::getInstance(); }
     [[nodiscard]] const std::filesystem::path& dataDir() const { return m_data.path(); }
