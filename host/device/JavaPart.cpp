@@ -79,6 +79,7 @@ const char* __tsan_default_options() {
 }
 
 const char* __tsan_default_suppressions() {
-    return "called_from_lib:libjvm.so\ncalled_from_lib:libjimage.so\n";
+    // Nor is the HTTP server's library, whose guarded statics would look like races.
+    return "called_from_lib:libjvm.so\ncalled_from_lib:libjimage.so\ncalled_from_lib:libcpp-httplib.so\n";
 }
 }

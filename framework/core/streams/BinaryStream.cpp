@@ -38,7 +38,7 @@ const BinaryStream& BinaryStream::operator>>(BinaryStreamObj& object) const {
 
 std::string_view BinaryStream::take(size_t count) const {
     verifyRemainingBytes(count);
-    const std::string_view bytes = std::string_view(m_buffer).substr(m_position, count);
+    const std::string_view bytes = std::string_view{m_buffer}.substr(m_position, count);
     m_position += count;
     return bytes;
 }

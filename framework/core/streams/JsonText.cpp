@@ -80,7 +80,9 @@ private:
 
     /// Writes a short, flat array on one line; any other is left unwritten.
     bool writeInline(const Json::Value& array) {
-        const auto isNested = [](const Json::Value& element) { return element.size() > 0; };
+        const auto isNested = [](const Json::Value& element) {
+            return (element.isArray() || element.isObject()) && !element.empty();
+        };
         if (array.size() >= kInlineElementLimit || std::any_of(array.begin(), array.end(), isNested))
             return false;
         const size_t start = m_text.size();
