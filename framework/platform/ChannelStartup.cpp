@@ -4,6 +4,9 @@
 #include "framework/core/android/AndroidUtils.h"
 #include "framework/core/config/Localization.h"
 #include "framework/core/config/QELConfigMan.h"
+#include "framework/platform/ads/AdNetworks.h"
+#include "framework/platform/ads/Marketing.h"
+#include "framework/platform/ads/networks/ChartboostHelper.h"
 #include "framework/platform/analytics/TrackHelper.h"
 #include "framework/platform/device/LeaderboardHelper.h"
 #include "framework/platform/device/RateHelper.h"
@@ -45,6 +48,17 @@ void startAnalytics(const QELConfig& config) {
         TrackHelper::initAppsFlyer(appsFlyer.devKey, appsFlyer.marketAppId, appsFlyer.defaultCurrencyCode);
 }
 
+void startMarketing(const QELConfig& config) {
+    if (!config.tapjoySdkKey.empty())
+        TapjoyHelper::getInstance().connect(config.tapjoySdkKey);
+    if (const auto& chartboost = config.chartboostConfig; !chartboost.appId.empty() && !chartboost.appSignature.empty())
+        ChartboostHelper::getInstance().init(chartboost.appId, chartboost.appSignature);
+    if (const auto& adwords = config.adwordsConfig; !adwords.conversionId.empty())
+        AdWordsHelper::reportConversion(adwords.conversionId, adwords.label, adwords.value, adwords.repeatable);
+    if (!config.appLovinSdkKey.empty())
+        AppLovinHelper::init();
+}
+
 void askBeforeQuittingOnBackKey() {
     const Localization& texts = Localization::getInstance();
     AndroidUtils::initQuitDialogText(
@@ -69,8 +83,10 @@ bool QELConfigMan::initQELConfig(const QELConfig* config) {
     if (config->enableLeaderboard)
         LeaderboardHelper::enable(true);
     startAnalytics(*config);
+    startMarketing(*config);
     if (config->enablePushNotification)
         PushNotification::getInstance().init();
+    startAdNetworks(config->supportAdPlatforms);
     if (!_scriptInitCallback)
         startShopChannels(config->supportPurchasePlatforms);
     askBeforeQuittingOnBackKey();

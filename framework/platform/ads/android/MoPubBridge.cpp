@@ -1,0 +1,69 @@
+#include "framework/platform/ads/networks/MoPubHelper.h"
+
+#include "engine/base/Immortal.h"
+#include "engine/jni/Jni.h"
+
+namespace qel {
+namespace {
+
+constexpr const char* kWrapper = "qel/mopub/MoPubHelper";
+
+} // namespace
+
+MoPubHelper& MoPubHelper::getInstance() {
+    static engine::Immortal<MoPubHelper> instance;
+    return *instance;
+}
+
+void MoPubHelper::init() {
+    jni::callStatic(kWrapper, "init");
+}
+
+void MoPubHelper::loadInterstitial(int location, const std::string& adUnitId) {
+    jni::callStatic(kWrapper, "loadInterstitial", location, adUnitId);
+}
+
+void MoPubHelper::showInterstitial(int location, const std::string& adUnitId) {
+    jni::callStatic(kWrapper, "showInterstitial", location, adUnitId);
+}
+
+void MoPubHelper::loadRewardedVideo(int location, const std::string& adUnitId) {
+    jni::callStatic(kWrapper, "loadRewardedVideo", location, adUnitId);
+}
+
+void MoPubHelper::showRewardedVideo(int location, const std::string& adUnitId) {
+    jni::callStatic(kWrapper, "showRewardedVideo", location, adUnitId);
+}
+
+bool MoPubHelper::hasRewardedVideo(int location, const std::string& adUnitId) {
+    return jni::callStatic<bool>(kWrapper, "hasRewardedVideo", location, adUnitId);
+}
+
+void MoPubHelper::onFinishLoadInterstitial(int result, int location, const std::string& adUnitId) {
+    dispatchEvent(MoPubOnFinishLoadInterstitialEvent(result, location, adUnitId));
+}
+
+void MoPubHelper::onFinishLoadRewardedVideo(int result, int location, const std::string& adUnitId) {
+    dispatchEvent(MoPubOnFinishLoadRewardedVideoEvent(result, location, adUnitId));
+}
+
+void MoPubHelper::onCompleteRewardedVideo(int location, const std::string& adUnitId, int amount) {
+    dispatchEvent(MoPubOnCompleteRewardedVideoEvent(location, adUnitId, amount));
+}
+
+extern "C" JNIEXPORT void Java_qel_mopub_MoPubHelper_onFinishLoadInterstitial(JNIEnv* env, jclass, jint result,
+                                                                              jint location, jstring adUnitId) {
+    MoPubHelper::getInstance().onFinishLoadInterstitial(result, location, jni::fromJava<std::string>(env, adUnitId));
+}
+
+extern "C" JNIEXPORT void Java_qel_mopub_MoPubHelper_onFinishLoadRewardedVideo(JNIEnv* env, jclass, jint result,
+                                                                               jint location, jstring adUnitId) {
+    MoPubHelper::getInstance().onFinishLoadRewardedVideo(result, location, jni::fromJava<std::string>(env, adUnitId));
+}
+
+extern "C" JNIEXPORT void Java_qel_mopub_MoPubHelper_onCompleteRewardedVideo(JNIEnv* env, jclass, jint location,
+                                                                             jstring adUnitId, jint amount) {
+    MoPubHelper::getInstance().onCompleteRewardedVideo(location, jni::fromJava<std::string>(env, adUnitId), amount);
+}
+
+} // namespace qel
