@@ -14,6 +14,7 @@ public:
     [[nodiscard]] float getPercentage() const { return m_percentage; }
     /// Makes the sector run counter-clockwise.
     void setReverse(bool reverse) { m_reverse = reverse; }
+    [[nodiscard]] bool isReverse() const { return m_reverse; }
 
 protected:
     void drawPicture(Renderer& renderer, const SpriteFrame& frame) override;
