@@ -1,0 +1,262 @@
+#pragma once
+
+#include "Classes/logic/Screens.h"
+#include "Classes/logic/model/LiveGameMatch.h"
+#include "Classes/logic/model/Player.h"
+#include "engine/base/Immortal.h"
+#include "framework/platform/accounts/Account.h"
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct LivePairing;
+
+/// The central controller: it logs in, polls, applies the server's replies to the model and then raises their events.
+/// Its code lies in a file per topic. Main thread only.
+class LogicMan {
+public:
+    /// A prize from a tournament that has ended.
+    struct TournamentAward {
+        int64_t tournamentId = 0;
+        int rank = 0;
+        int prize = 0;
+    };
+
+    /// A piece of news for the hub to show.
+    struct Announcement {
+        std::string title;
+        std::string content;
+    };
+
+    using LiveMatchChallenge = ::LiveMatchChallenge;
+
+    static LogicMan& getInstance();
+
+    // --- What the screens read
+
+    Player& getPlayer() { return m_player; }
+    /// The other user whose profile, statistics or gifts were asked for last.
+    Player& getOtherPlayer() { return m_otherPlayer; }
+    bool isLogin() const { return m_isLogin; }
+    /// Whether this is the first start on the device and the tutorial has yet to be offered.
+    bool isFirstInstall() const { return m_firstInstall; }
+    void clearFirstInstall() { m_firstInstall = false; }
+
+    /// The match that the dice board works on; null when there is none, or the player no longer holds it.
+    GameMatchPtr getCurMatch() const;
+    void setCurMatch(const GameMatchPtr& match);
+    /// The run being played, likewise.
+    TournamentMatchPtr getCurTournamentMatch() const;
+    /// Forgets the current match and the current run.
+    void cancelCurMatch();
+    /// The one live match, always the same record.
+    const LiveGameMatchPtr& getLiveMatch() const { return m_liveMatch; }
+
+    /// The partner whose lines the chat poll asks for; 0 for none.
+    int64_t getChatOppId() const { return m_chatOppId; }
+    void setChatOppId(int64_t userId) { m_chatOppId = userId; }
+
+    /// The sector of the last spin.
+    int getLotteryId() const { return m_lotteryId; }
+    int getLotteryCycle() const { return m_lotteryCycle; }
+    /// The seconds until the next free spin, and until the tournament ends. Both count down to 0.
+    int getLotteryLeftTime() const { return m_lotteryLeftTime; }
+    int getTournamentLeftTime() const { return m_tournamentLeftTime; }
+
+    // --- News that waits to be shown. Each `get` gives the oldest, or null, until its `on…Processed` drops that.
+
+    GameMatchPtr getCompletedMatch();
+    void onCompletedMatchProcessed();
+    LiveGameMatchPtr getCompletedLiveMatch() const;
+    void onCompletedLiveMatchProcessed();
+    const TournamentAward* getTournamentAward() const;
+    void onTournamentAwardProcessed();
+    /// A rank reached in the global standings, or -1.
+    int getGlobalRankAward() const;
+    void onGlobalRankAwardProcessed();
+    const Announcement* getAnnouncement() const;
+    void onAnnouncementProcessed();
+
+    // --- The app's life
+
+    /// Ends the process when the channel configuration cannot be used.
+    void startGame();
+    void debugStartGame() { startGame(); }
+    void onFinishLoading() { quickLogin(); }
+    void applicationDidBecomeActive();
+    void applicationEnterForeground();
+    void applicationEnterBackground();
+    bool saveData();
+    /// Opens the app's page in the store.
+    void updateGameVersion();
+    UIBase* getRootPanel() const { return Screens::getInstance().getRootPanel(); }
+
+    // --- Accounts. Passwords are given in the clear, and leave as digests.
+
+    /// Logs in with the last account, or else as the device's guest.
+    void quickLogin();
+    /// Does nothing while another login is under way.
+    void login(const qel::Account& account);
+    void loginFacebook();
+    void signUp(const std::string& email, const std::string& password, const std::string& nickname);
+    void bindEmail(const std::string& email, const std::string& password);
+    void changePass(const std::string& password);
+    void logout(bool showLogin);
+    static void showLoginPanel() { Screens::getInstance().showLogin(); }
+
+    // --- Polls. Each asks at once, and then at its interval.
+
+    void startGetGamblingData();
+    void stopGetGamblingData();
+    void startGetChatData();
+    void stopGetChatData();
+    void startGetUserNotice();
+    void stopGetUserNotice();
+
+    // --- Two players on this device. The events are those of a match on the server.
+
+    void localCreateGame();
+    void localRollDice(const Holds& held);
+    void localPlayDice(Box box);
+    void localGiveUp();
+
+    // --- Shop, ads and rating
+
+    /// Records that the player was short of gold, or else of diamonds.
+    void outOfCoinOrDiamond(bool coin);
+    /// Opens the shop if exactly one payment channel is active and has something to sell.
+    void chooseAndOpenShop(UIBase& from, ShopTab tab, engine::Transition transition);
+    void onBoughtProduct(const std::string& productId);
+    void onGetBoughtProductList(const std::vector<std::string>& productIds);
+    void onRateConnectMarketFailed();
+    void onRateDidAttemptToRateApp();
+    void onRateDidDeclineToRateApp();
+    void onRateDidRequestReminderToRateApp();
+
+    // --- Replies and pushes, which the processors hand in
+
+    void onPrtcUserLogin(const struct S2CUserLogin& reply);
+    void onPrtcError(const struct S2CError& reply);
+
+    void onPrtcUserInfo(const struct S2CUserInfo& reply);
+    void onPrtcUserName(const struct S2CUserName& reply);
+    void onPrtcUserPortrait(const struct S2CUserPortrait& reply);
+    void onPrtcUserGender(const struct S2CUserGender& reply);
+    void onPrtcUserAge(const struct S2CUserAge& reply);
+    void onPrtcUserGold(const struct S2CUserGold& reply);
+    void onPrtcUserDiamond(const struct S2CUserDiamond& reply);
+    void onPrtcUserNotice(const struct S2CUserNotice& reply);
+    void onPrtcUserStats(const struct S2CUserStats& reply);
+    void onPrtcResetStats(const struct S2CResetStats& reply);
+    void onPrtcBindEmail(const struct S2CEMailBind& reply);
+    void onPrtcChangePwd(const struct S2CUpdatePwd& reply);
+
+    void onPrtcGamblingProgress(const struct S2CGamblingProgress& reply);
+    void onPrtcGamblingAndTournamentInfo(const struct S2CGamblingAndTournamentInfo& reply);
+    void onPrtcGamblingData(const struct S2CGamblingData& reply);
+    void onPrtcGamblingRoll(const struct S2CGamblingRoll& reply);
+    void onPrtcGamblingSurrender(const struct S2CGamblingSurrender& reply);
+    void onPrtcMatchMe(const struct S2CMatchMe& reply);
+    void onPrtcInviteOpponentMsg(const struct S2CInviteOpponentMsg& reply);
+    void onPrtcGamblingPlayPush(const struct S2CGamblingPlayPush& push);
+    void onPrtcGamblingNewChatMark(const struct S2CGamblingNewChatMark& reply);
+    void onPrtcGamblingNewGiftMark(const struct S2CGamblingNewGiftMark& reply);
+    void onPrtcFlushMainData(const struct S2CFlushMainData& reply);
+
+    void onPrtcLiveMatchMe(const struct S2CLiveMatchMe& reply);
+    void onPrtcLiveMatchMeCancel(const struct S2CLiveMatchMeCancel& reply);
+    void onPrtcLiveMatchFriend(const struct S2CLiveMatchFriend& reply);
+    void onPrtcLiveMatchFriendAnswer(const struct S2CLiveMatchFriendAnswer& reply);
+    void onPrtcLiveMatchFriendCancel(const struct S2CLiveMatchFriendCancel& reply);
+    void onPrtcLiveGamblingData(const struct S2CLiveGamblingData& reply);
+    void onPrtcLiveGamblingRoll(const struct S2CLiveGamblingRoll& reply);
+    void onPrtcLiveMatchedPush(const struct S2CLiveMatchedPush& push);
+    void onPrtcLiveFriendNoticePush(const struct S2CLiveFriendNoticePush& push);
+    void onPrtcLiveFriendAnswerPush(const struct S2CLiveFriendAnswerPush& push);
+    void onPrtcLiveGamblingPartResultPush(const struct S2CLiveGamblingPartResultPush& push);
+    void onPrtcLiveGamblingResultPush(const struct S2CLiveGamblingResultPush& push);
+
+    void onPrtcCurrentTournament(const struct S2CCurrentTournament& reply);
+    void onPrtcCurrentTournamentStandings(const struct S2CCurrentTournamentStandings& reply);
+    void onPrtcGlobalTournamentStandings(const struct S2CGlobalTournamentStandings& reply);
+    void onPrtcTournamentData(const struct S2CTournamentData& reply);
+    void onPrtcTournamentRoll(const struct S2CTournamentRoll& reply);
+    void onPrtcTournamentPartResult(const struct S2CTournamentPartResult& reply);
+    void onPrtcTournamentRecord(const struct S2CTournamentRecord& reply);
+    void onPrtcTournamentExpire(const struct S2CTournamentExpire& reply);
+    void onPrtcCurrentTournamentList(const struct S2CCurrentTournamentList& reply);
+    void onPrtcTournamentPrize(const struct S2CTournamentPrize& reply);
+    void onPrtcEnterGlobalStanding(const struct S2CEnterGlobalStanding& reply);
+
+    void onPrtcFriendList(const struct S2CFriendList& reply);
+    void onPrtcFriendInvitationList(const struct S2CFriendInvitationList& reply);
+    void onPrtcFriendInvitationAnswer(const struct S2CFriendInvitationAnswer& reply);
+    void onPrtcGamblingChat(const struct S2CGamblingChat& reply);
+    void onPrtcGamblingChatRecord(const struct S2CGamblingChatRecord& reply);
+    void onPrtcGiftGive(const struct S2CGiftGive& reply);
+    void onPrtcGiftReceivedList(const struct S2CGiftReceivedList& reply);
+
+    void onPrtcAnnouncement(const struct S2CAnnouncement& reply);
+    void onPrtcLottery(const struct S2CLottery& reply);
+    void onPrtcLuckCardLottery(const struct S2CLuckCardLottery& reply);
+    void onPrtcNextBonusShareTime(const struct S2CShareBonusTime& reply);
+
+private:
+    friend engine::Immortal<LogicMan>;
+
+    LogicMan();
+
+    void flushGameData();
+    void scheduleLocalNotifcation();
+
+    void doLogin();
+    void switchAccount(const qel::Account& account, const std::string& token);
+    void registerForPushes();
+    void forgetAccountState();
+    void startAdPolicy(bool reachedAdLevel);
+    void promptNewVersion();
+
+    /// Starts or stops what runs for as long as somebody is logged in.
+    void scheduleFuncs(bool on);
+    void update();
+    void periodSaveData();
+    void periodGetGamblingData();
+    void periodGetChatData();
+    void periodGetUserNotice();
+    void periodGetFriendDatas();
+
+    /// My player if that is my id, else the other player, which then takes the id.
+    Player& playerWithId(int64_t userId);
+    void restartLotteryCountdown(int seconds);
+    void takeLivePairing(const LivePairing& pairing);
+    void processLiveChallenge();
+
+    bool m_firstInstall = false;
+    qel::Account m_loginAccount; ///< That of the login under way; it has no type while none is.
+    bool m_isLogin = false;
+    int m_loginTimes = 0;
+    bool m_newVersionPrompting = false;
+
+    Player& m_player;
+    Player m_otherPlayer;
+    int64_t m_chatOppId = 0;
+
+    // Matches and runs are known by id, because the player's record may let them go at any time.
+    std::optional<int64_t> m_curMatch;
+    std::optional<int64_t> m_curTournamentMatch;
+    const LiveGameMatchPtr m_liveMatch = std::make_shared<LiveGameMatch>();
+
+    std::deque<int64_t> m_completedMatches;
+    std::deque<LiveGameMatchPtr> m_completedLiveMatches;
+    std::deque<TournamentAward> m_tournamentAwards;
+    std::deque<int> m_globalRankAwards;
+    std::deque<Announcement> m_announcements;
+    std::deque<LiveMatchChallenge> m_liveChallenges;
+
+    int m_lotteryId = 0;
+    int m_lotteryCycle = 0;
+    int m_lotteryLeftTime = 0;
+    int m_tournamentLeftTime = 0;
+};

@@ -1,0 +1,146 @@
+#include "Classes/logic/controller/LogicMan.h"
+#include "Classes/logic/events/EventMan.h"
+#include "Classes/logic/requests/MsgMan.h"
+#include "Classes/protocol/ChatMessages.h"
+#include "Classes/protocol/MatchMessages.h"
+
+namespace {
+
+constexpr int kRollsPerTurn = 3;
+
+void applyListEntry(GameMatch& match, const GamblingProgressItem& entry) {
+    match.id = entry.gamblingId;
+    match.setStatus(MatchStatus{entry.status});
+    match.startTime = entry.startTime;
+    match.oppLastMove = {entry.timeDifference, Box{entry.dicePosition}, entry.diceScore};
+    match.bet = entry.bet;
+    match.opponent = {entry.opponentId, entry.opponentName, entry.opponentPortrait};
+}
+
+GameMatch matchOf(const GamblingProgressItem& entry) {
+    GameMatch match;
+    applyListEntry(match, entry);
+    return match;
+}
+
+} // namespace
+
+void LogicMan::onPrtcGamblingProgress(const S2CGamblingProgress& reply) {
+    for (const GamblingProgressItem& entry : reply.gamblingProgressList) {
+        GameMatchPtr match = m_player.getMatchByID(entry.gamblingId);
+        const bool wasOver = match && match->isOver();
+        if (match)
+            applyListEntry(*match, entry);
+        else
+            match = m_player.addGameMatch(matchOf(entry));
+        if (!match || wasOver || !match->isOver())
+            continue;
+
+        // A list has no cards, so the opponent's closing move is all that is missing from them.
+        const LastMove& move = match->oppLastMove;
+        if (match->oppData.isOpen(move.box))
+            match->oppData[move.box] = move.score;
+        m_completedMatches.push_back(match->id);
+    }
+    EventMan::raise(kEventTypePlayingGameChange);
+}
+
+void LogicMan::onPrtcGamblingAndTournamentInfo(const S2CGamblingAndTournamentInfo& reply) {
+    m_player.clearAllMatches();
+    for (const GamblingProgressItem& entry : reply.gamblingList) {
+        GameMatch match = matchOf(entry);
+        match.myLastMove.time = entry.timeDifference;
+        m_player.addGameMatch(match);
+    }
+    m_player.sortAllMatches();
+
+    m_player.tournament.clearTournamentMatches();
+    for (const TournamentDataItem& run : reply.currentTournamentList)
+        m_player.tournament.addTournamentMatch(run.tournamentId, run.serialNumber);
+    EventMan::raise(kEventTypePlayingGameChange);
+}
+
+// This is also how a match is opened: a screen asks for its data while no match is current.
+void LogicMan::onPrtcGamblingData(const S2CGamblingData& reply) {
+    const GameMatchPtr match = m_player.getMatchByID(reply.gamblingId);
+    if (!match)
+        return;
+    const MatchStatus oldStatus = match->getStatus();
+    const bool wasMyTurn = match->isMyTurn();
+    match->bet = reply.bet;
+    match->setStatus(MatchStatus{reply.status});
+    match->myData = reply.myData;
+    match->oppData = reply.opponentData;
+    if (!isFinished(oldStatus) && match->isOver())
+        EventMan::raise(GameOverEvent(match));
+
+    const GameMatchPtr current = getCurMatch();
+    if (!current) {
+        if (!match->isMyTurn())
+            return;
+        setCurMatch(match);
+        if (oldStatus == MatchStatus::Invited)
+            match->setStatus(MatchStatus::MyTurn);
+        return EventMan::raise(StartGameEvent(match));
+    }
+    if (wasMyTurn)
+        match->myLastMove.time = serverNow();
+    EventMan::raise(wasMyTurn && match == current ? kEventTypeDicePlayFinish : kEventTypeUpdateGamblingData);
+}
+
+void LogicMan::onPrtcGamblingRoll(const S2CGamblingRoll& reply) {
+    const GameMatchPtr match = m_player.getMatchByID(reply.gamblingId);
+    if (!match)
+        return;
+    match->roll.dice = reply.dice;
+    if (++match->roll.rollCount > kRollsPerTurn)
+        ++match->bonusRollsUsed;
+    if (match == getCurMatch())
+        EventMan::raise(kEventTypeReceiveDiceResult);
+}
+
+void LogicMan::onPrtcGamblingSurrender(const S2CGamblingSurrender& reply) {
+    const GameMatchPtr match = m_player.getMatchByID(reply.gamblingId);
+    if (!match)
+        return;
+    match->setStatus(MatchStatus::GaveUp);
+    if (match == getCurMatch())
+        EventMan::raise(kEventTypeGamblingSurrender);
+}
+
+void LogicMan::onPrtcMatchMe(const S2CMatchMe& reply) {
+    EventMan::raise(MatchBuddyFinishEvent(reply.result));
+    if (reply.result)
+        MsgMan::getInstance().getGamblingData(reply.gamblingId);
+}
+
+void LogicMan::onPrtcInviteOpponentMsg(const S2CInviteOpponentMsg& reply) {
+    if (reply.answer || !m_player.getMatchByID(reply.gamblingId))
+        return;
+    m_player.removeGameMatch(reply.gamblingId);
+    EventMan::raise(kEventTypeRefuseRequest);
+}
+
+void LogicMan::onPrtcGamblingPlayPush(const S2CGamblingPlayPush& push) {
+    if (m_isLogin)
+        MsgMan::getInstance().getGamblingProgress(qel::parseLeadingInteger(push.gamblingId));
+}
+
+void LogicMan::onPrtcGamblingNewChatMark(const S2CGamblingNewChatMark& reply) {
+    for (const int64_t partner : reply.opponentIdList)
+        m_player.chat.setNewMsg(partner, true);
+    EventMan::raise(kEventTypePlayingGameChange);
+}
+
+void LogicMan::onPrtcGamblingNewGiftMark(const S2CGamblingNewGiftMark& reply) {
+    for (const int64_t matchId : reply.gamblingIdList) {
+        if (const GameMatchPtr match = m_player.getMatchByID(matchId))
+            match->newGift = true;
+    }
+    EventMan::raise(kEventTypePlayingGameChange);
+}
+
+void LogicMan::onPrtcFlushMainData(const S2CFlushMainData&) {
+    Screens::getInstance().stopBusy();
+    MsgMan::getInstance().getAllGamblingData();
+}

@@ -1,0 +1,7 @@
+#include "Classes/logic/events/EventMan.h"
+
+// Screens that are destroyed at exit still take their listeners away.
+EventMan& EventMan::getInstance() {
+    static engine::Immortal<EventMan> s_instance;
+    return *s_instance;
+}
