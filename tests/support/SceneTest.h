@@ -3,13 +3,19 @@
 #include "engine/app/Director.h"
 #include "engine/base/Clock.h"
 #include "engine/input/InputDispatcher.h"
+#include "engine/render/TextureCache.h"
 
 #include <gtest/gtest.h>
+
+namespace test {
 
 /// A headless engine on the virtual clock, with an empty running scene of 640 by 1136, stepped a frame at a time.
 class SceneTest : public testing::Test {
 protected:
     static constexpr float kFrame = 1.0f / 60;
+    static constexpr engine::Color kRed{255, 0, 0};
+    static constexpr engine::Color kGreen{0, 255, 0};
+    static constexpr engine::Color kBlue{0, 0, 255};
 
     SceneTest() {
         engine::Clock::makeVirtual();
@@ -26,6 +32,12 @@ protected:
     static engine::RefPtr<T> add(engine::RefPtr<T> node) {
         scene().addChild(node);
         return node;
+    }
+
+    /// Makes a picture of one colour known under a file name.
+    static std::string addPicture(const std::string& name, engine::Color color, int width = 100, int height = 100) {
+        engine::TextureCache::getInstance().addImage(engine::Image(width, height, color), name);
+        return name;
     }
 
     static void stepFrames(int count = 1) {
@@ -55,3 +67,5 @@ protected:
         return director().captureFrame().getPixel(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
     }
 };
+
+} // namespace test
