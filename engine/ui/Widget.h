@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Immortal.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Placement.h"
 
@@ -37,6 +38,15 @@ public:
         if (!widget)
             logMissing(path);
         return widget;
+    }
+
+    /// The same, but a missing widget is replaced by one that never shows, so the caller needs no check.
+    template <typename T = Widget>
+    [[nodiscard]] T& get(std::string_view path) const {
+        if (T* widget = find<T>(path))
+            return *widget;
+        static Immortal<RefPtr<T>> s_spare(T::create());
+        return **s_spare;
     }
 
     /// A copy with names, listeners and all child widgets, but without actions, timers and other nodes.

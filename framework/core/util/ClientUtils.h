@@ -87,7 +87,7 @@ public:
     /// A picture of a node, as large as its content.
     [[nodiscard]] static engine::RefPtr<engine::Texture> snapshot(engine::Node& node);
 
-    /// The content size of a label whose lines wrap at a width.
+    /// The room that a text takes when its lines wrap at a width; a short text is narrower than that.
     [[nodiscard]] static engine::Size calcContentSize(const std::string& text, const std::string& fontName,
                                                       float fontSize, float width,
                                                       engine::TextHAlignment horizontal = {},

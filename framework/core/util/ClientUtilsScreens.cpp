@@ -57,7 +57,7 @@ RefPtr<engine::Texture> ClientUtils::snapshot(Node& node) {
 
 Size ClientUtils::calcContentSize(const std::string& text, const std::string& fontName, float fontSize, float width,
                                   engine::TextHAlignment horizontal, engine::TextVAlignment vertical) {
-    return createWrappedLabel(text, fontName, fontSize, width, horizontal, vertical)->getContentSize();
+    return createWrappedLabel(text, fontName, fontSize, width, horizontal, vertical)->getTextSize();
 }
 
 RefPtr<Node> ClientUtils::createScale9Text(const std::string& text, const std::string& fontName, float fontSize,
