@@ -1,0 +1,162 @@
+#include "engine/render/SoftwarePainter.h"
+#include "engine/scene/ClippingNode.h"
+#include "engine/scene/NineSlice.h"
+#include "engine/scene/RadialProgress.h"
+#include "engine/scene/RenderTexture.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/SceneTest.h"
+#include "tests/support/TempDir.h"
+
+#include <gmock/gmock.h>
+
+using namespace engine;
+
+namespace {
+
+MATCHER_P(LooksLike, color, "") {
+    *result_listener << fmt::format("{} {} {} {}", arg.r, arg.g, arg.b, arg.a);
+    return std::max({std::abs(arg.r - color.r), std::abs(arg.g - color.g), std::abs(arg.b - color.b),
+                     std::abs(arg.a - color.a)}) <= 4;
+}
+
+struct RenderTest : test::SceneTest {
+    static RefPtr<Sprite> square(Color color, Vec2 position) {
+        auto sprite = Sprite::create(Texture::create(Image(100, 100, color)));
+        sprite->setPosition(position);
+        return sprite;
+    }
+};
+
+TEST_F(RenderTest, TheDesignAreaShowsWholeBetweenBars) {
+    director().setDesignResolution({640, 852});
+    director().setFrameSize({1000, 426});
+    add(LayerColor::create(kRed))->setScale(3);
+    add(square(kGreen, {50, 50}));
+    const Image frame = director().captureFrame();
+    EXPECT_EQ(frame.getPixel(339, 200), kBlack);
+    EXPECT_EQ(frame.getPixel(340, 0), kRed);
+    EXPECT_EQ(frame.getPixel(340, 425), kGreen);
+    EXPECT_EQ(frame.getPixel(660, 200), kBlack);
+}
+
+TEST_F(RenderTest, LaterNodesCoverEarlierOnesAndNegativeOrdersLieBehindTheirParent) {
+    const auto parent = add(square(kRed, {50, 50}));
+    parent->addChild(square(kGreen, {100, 50}), -1);
+    EXPECT_EQ(colorAt({75, 50}), kRed);
+    EXPECT_EQ(colorAt({125, 50}), kGreen);
+    add(square(kBlue, {50, 50}));
+    EXPECT_EQ(colorAt({75, 50}), kBlue);
+}
+
+TEST_F(RenderTest, ColourAndOpacityReachChildrenOnlyWhenTheyCascade) {
+    const auto layer = add(Layer::create());
+    layer->addChild(square(kWhite, {50, 50}));
+    layer->setColor(kRed);
+    layer->setOpacity(128);
+    EXPECT_EQ(colorAt({50, 50}), kWhite);
+    layer->setCascadeOpacity(true);
+    EXPECT_THAT(colorAt({50, 50}), LooksLike(Color{128, 128, 128}));
+    layer->setCascadeColor(true);
+    EXPECT_THAT(colorAt({50, 50}), LooksLike(Color{128, 0, 0}));
+}
+
+TEST_F(RenderTest, ANineSliceKeepsItsCornersWhileItStretchesAndFlips) {
+    Image picture(30, 30, kRed);
+    picture.setPixel(2, 2, kGreen);
+    const auto slice = add(NineSlice::create());
+    slice->setTexture(Texture::create(picture));
+    slice->setAnchorPoint({});
+    slice->setContentSize({300, 200});
+    EXPECT_EQ(colorAt({2.5f, 197.5f}), kGreen);
+    EXPECT_EQ(colorAt({150, 100}), kRed);
+    slice->setFlippedY(true);
+    EXPECT_EQ(colorAt({2.5f, 2.5f}), kGreen);
+}
+
+TEST_F(RenderTest, ARadialProgressSweepsClockwiseFromTheTopUnlessReversed) {
+    const auto ring = add(RadialProgress::create());
+    ring->setTexture(addPicture("ring", kRed));
+    ring->setPosition({50, 50});
+    ring->setPercentage(25);
+    EXPECT_EQ(colorAt({90, 90}), kRed);
+    EXPECT_EQ(colorAt({90, 10}), kBlack);
+    EXPECT_EQ(colorAt({10, 90}), kBlack);
+    ring->setReverse(true);
+    EXPECT_EQ(colorAt({10, 90}), kRed);
+    EXPECT_EQ(colorAt({90, 90}), kBlack);
+}
+
+TEST_F(RenderTest, RowsOfOnePictureTakeOneDrawCallAndThoseOutsideTheClipNone) {
+    const auto list = add(ClippingNode::create({100, 250}));
+    for (int row = 0; row < 50; ++row) {
+        const auto sprite = Sprite::create(row == 0 ? addPicture("row", kRed) : "row");
+        sprite->setPosition({50, 50 + 100 * static_cast<float>(row)});
+        list->addChild(sprite);
+    }
+    const DrawList frame = director().recordFrame();
+    EXPECT_EQ(frame.commands.size(), 1U + 3U);
+    EXPECT_EQ(frame.countDrawCalls(), 1U + 1U);
+    EXPECT_EQ(colorAt({50, 249}), kRed);
+    EXPECT_EQ(colorAt({50, 251}), kBlack);
+}
+
+TEST_F(RenderTest, RepaintingOnlyWhatChangedGivesTheSamePicture) {
+    add(square(kBlue, {300, 300}))->setScale(4.3f);
+    const auto turning = add(square(kRed, {300, 300}));
+    const auto other = add(square(kGreen, {350, 320}));
+    DrawList shown = director().recordFrame();
+    EXPECT_TRUE(director().recordFrame().changedSince(shown).isEmpty());
+
+    Image canvas = director().captureFrame();
+    SoftwarePainter painter;
+    const std::vector<std::function<void()>> changes{[&] { turning->setRotation(30); }, [&] { turning->setZOrder(1); },
+                                                     [&] {
+                                                         other->setPosition({200, 200});
+                                                     },
+                                                     [&] { turning->removeFromParent(); }};
+    for (const auto& change : changes) {
+        change();
+        const DrawList frame = director().recordFrame();
+        const PixelRect changed = frame.changedSince(std::exchange(shown, frame));
+        EXPECT_LT(changed.width, 300);
+        painter.paint(frame, canvas, changed);
+        EXPECT_TRUE(canvas == director().captureFrame());
+    }
+}
+
+TEST_F(RenderTest, ASlidePushesTheOldSceneOutWhileAMoveCoversIt) {
+    for (const auto transition : {Transition::MoveInFromRight, Transition::SlideInFromRight}) {
+        scene().removeAllChildren();
+        add(square(kRed, {50, 50}));
+        const auto next = Scene::create();
+        next->addChild(LayerColor::create(kGreen));
+        director().replaceScene(next, transition, 1);
+        stepSeconds(0.3f);
+        EXPECT_EQ(colorAt({600, 50}), kGreen);
+        EXPECT_EQ(colorAt({50, 50}), transition == Transition::MoveInFromRight ? kRed : kBlack);
+        stepSeconds(1);
+    }
+}
+
+TEST_F(RenderTest, ANodeRendersOffScreenInItsOwnSpaceWithItsTransparency) {
+    const auto node = square(kRed.withAlpha(128), {500, 500});
+    const auto texture = renderToTexture(*node);
+    EXPECT_EQ(texture->getSize(), (Size{100, 100}));
+    EXPECT_THAT(texture->getImage().getPixel(0, 99), LooksLike(kRed.withAlpha(128)));
+    EXPECT_EQ(renderToTexture(*Node::create()), nullptr);
+}
+
+TEST_F(RenderTest, PicturesAreKnownByContentAndOutliveTheirEviction) {
+    const test::TempDir folder;
+    const std::string file = folder.path() / "picture.jpg";
+    ASSERT_TRUE(Image(8, 8, kRed).save(file, Image::Format::Png));
+    add(Sprite::create(file));
+    TextureCache::getInstance().removeAllTextures();
+    EXPECT_EQ(colorAt({2, 2}), kRed);
+
+    const test::LogCapture log;
+    EXPECT_EQ(Sprite::create(folder.write("broken.png", "no picture").string()), nullptr);
+    EXPECT_THAT(log.text(), testing::HasSubstr("broken.png"));
+}
+
+} // namespace
