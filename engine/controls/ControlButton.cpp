@@ -10,7 +10,7 @@ constexpr float kPressedScale = 0.95f;
 } // namespace
 
 ControlButton::ControlButton(RefPtr<Node> label, RefPtr<NineSlice> background, bool adjustBackground)
-    : m_background(std::move(background)) {
+    : m_label(label), m_background(std::move(background)) {
     setAnchorPoint(kAnchorCenter);
     Node::setTouchEnabled(true);
     addInnerChild(m_background);
@@ -21,6 +21,18 @@ ControlButton::ControlButton(RefPtr<Node> label, RefPtr<NineSlice> background, b
     } else if (m_background) {
         Node::setContentSize(m_background->getContentSize());
     }
+}
+
+void ControlButton::setLabel(RefPtr<Node> label) {
+    removeChild(std::exchange(m_label, std::move(label)));
+    addInnerChild(m_label);
+    onSizeChanged();
+}
+
+void ControlButton::setBackground(RefPtr<NineSlice> background) {
+    removeChild(std::exchange(m_background, std::move(background)));
+    addInnerChild(m_background, -1);
+    onSizeChanged();
 }
 
 bool ControlButton::onTouchBegan(const Touch& touch) {

@@ -12,6 +12,9 @@ public:
     explicit ControlButton(RefPtr<Node> label = nullptr, RefPtr<NineSlice> background = nullptr,
                            bool adjustBackground = false);
 
+    /// Either leaves the button's size as it is.
+    void setLabel(RefPtr<Node> label);
+    void setBackground(RefPtr<NineSlice> background);
     void setCallback(std::function<void()> callback) { m_callback = std::move(callback); }
     [[nodiscard]] bool isHighlighted() const { return m_highlighted; }
 
@@ -26,6 +29,7 @@ protected:
 private:
     void setHighlighted(bool highlighted);
 
+    RefPtr<Node> m_label;
     RefPtr<NineSlice> m_background;
     std::function<void()> m_callback;
     bool m_highlighted = false;

@@ -1,7 +1,9 @@
 #include "engine/layout/NodeLoader.h"
 
 #include "engine/base/Log.h"
+#include "engine/controls/ControlButton.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 
@@ -67,6 +69,25 @@ bool SpriteLoader::setAttribute(Node& node, const Attribute& attribute) const {
         sprite.setFlippedX(attribute.asFlag());
     } else if (attribute.key == "flipY") {
         sprite.setFlippedY(attribute.asFlag());
+    } else {
+        return NodeLoader::setAttribute(node, attribute);
+    }
+    return true;
+}
+
+RefPtr<Node> ControlButtonLoader::createNode() const {
+    return makeRef<ControlButton>();
+}
+
+bool ControlButtonLoader::setAttribute(Node& node, const Attribute& attribute) const {
+    auto& button = static_cast<ControlButton&>(node);
+    if (attribute.key == "picture") {
+        if (checkPicture(attribute))
+            button.setBackground(NineSlice::create(attribute.value));
+    } else if (attribute.key == "text") {
+        const auto label = Label::create();
+        label->setString(attribute.value);
+        button.setLabel(label);
     } else {
         return NodeLoader::setAttribute(node, attribute);
     }

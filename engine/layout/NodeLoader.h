@@ -24,6 +24,12 @@ public:
     bool setAttribute(Node& node, const Attribute& attribute) const override;
 };
 
+class ControlButtonLoader : public NodeLoader {
+public:
+    [[nodiscard]] RefPtr<Node> createNode() const override;
+    bool setAttribute(Node& node, const Attribute& attribute) const override;
+};
+
 /// A loader for a subclass with a static create() and no attributes beyond those of its base.
 template <typename T, typename BaseLoader = NodeLoader>
 class LoaderOf : public BaseLoader {

@@ -9,6 +9,7 @@ RefPtr<NodeLoaderLibrary> NodeLoaderLibrary::createDefault() {
     library->registerLoader("Node", makeRef<NodeLoader>());
     library->registerLoader("Layer", makeRef<LayerLoader>());
     library->registerLoader("Sprite", makeRef<SpriteLoader>());
+    library->registerLoader("ControlButton", makeRef<ControlButtonLoader>());
     registerWidgetLoaders(*library);
     return library;
 }

@@ -1,4 +1,4 @@
-#include "tests/engine/LayoutTest.h"
+#include "tests/support/LayoutTest.h"
 
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/layout/WidgetLoaders.h"
@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 using namespace engine;
+using test::LayoutTest;
 using testing::HasSubstr;
 
 TEST_F(LayoutTest, PlacesHoldAtEveryWindowHeight) {

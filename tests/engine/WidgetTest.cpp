@@ -1,4 +1,4 @@
-#include "tests/engine/LayoutTest.h"
+#include "tests/support/LayoutTest.h"
 
 #include <gmock/gmock.h>
 
@@ -8,9 +8,9 @@ using ui::TouchPhase;
 
 namespace {
 
-class WidgetTest : public LayoutTest {};
+class WidgetTest : public test::LayoutTest {};
 
-class ListTest : public LayoutTest {
+class ListTest : public test::LayoutTest {
 protected:
     using Event = ui::ScrollView::Event;
 

@@ -8,6 +8,8 @@
 #include "tests/support/SceneTest.h"
 #include "tests/support/TempDir.h"
 
+namespace test {
+
 /// A scene that shows layouts written by the test. "red.png" is a red picture of 40 by 20.
 class LayoutTest : public SceneTest {
 protected:
@@ -43,7 +45,9 @@ protected:
 
     static engine::Vec2 centerOf(const engine::Node& node) { return node.getWorldBounds().center(); }
 
-    test::LogCapture m_log;
-    test::TempDir m_files;
+    LogCapture m_log;
+    TempDir m_files;
     engine::RefPtr<engine::layout::LayoutNode> m_layout;
 };
+
+} // namespace test
