@@ -47,9 +47,13 @@ std::string Device::gateUrl() const {
     return m_gate.empty() ? std::string() : "http://" + m_gate;
 }
 
+void Device::runDueTasks() {
+    jni::callStatic("qel/host/Worker", "postDueTasks");
+}
+
 void Device::passTime(engine::Clock::Duration time) {
     engine::Clock::advance(time);
-    jni::callStatic("qel/host/Worker", "postDueTasks");
+    runDueTasks();
 }
 
 int Device::ask(Question question) {

@@ -33,7 +33,9 @@ public:
     void setGate(const std::string& gate);
     [[nodiscard]] std::string gateUrl() const;
 
-    /// Moves the virtual clock on and starts the Java tasks that have come due.
+    /// Starts the Java tasks that have come due on the virtual clock.
+    void runDueTasks();
+    /// Moves the virtual clock on, and does so.
     void passTime(engine::Clock::Duration time);
 
     /// Blocks a Java thread until the main thread has shown the question. Headless, there is no answer.

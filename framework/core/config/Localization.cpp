@@ -1,6 +1,7 @@
 #include "framework/core/config/Localization.h"
 
 #include "engine/base/Immortal.h"
+#include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
 #include "framework/core/config/Languages.h"
 #include "framework/core/util/ClientUtils.h"
@@ -81,6 +82,8 @@ bool Localization::hasLocalizedString(const std::string& key) const {
 }
 
 std::string Localization::getLocalizedString(const std::string& key) const {
+    if (!m_texts.contains(key))
+        engine::log("warning:Localization::getLocalizedString, missing text, key={}", key);
     return getLocalizedString(key, key);
 }
 

@@ -1,0 +1,121 @@
+#include "host/Play.h"
+
+#include "engine/app/Application.h"
+#include "engine/app/Director.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Sprite.h"
+#include "framework/core/util/Random.h"
+#include "host/Serve.h"
+#include "host/VirtualTime.h"
+#include "host/device/Device.h"
+#include "host/device/FolderLock.h"
+#include "host/device/Installation.h"
+#include "host/script/Script.h"
+#include "server/LocalServer.h"
+
+#include <cstdlib>
+
+namespace host {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr uint64_t kTourSeed = 1;
+
+class TitleApplication : public engine::Application {
+public:
+    bool onLaunched() override {
+        auto& director = engine::Director::getInstance();
+        director.setDesignResolution(engine::kDefaultFrameSize);
+        auto scene = engine::Scene::create();
+        auto title = engine::Sprite::create("Cubehall/Common/title.png");
+        title->setPosition(director.getWinSize().center());
+        scene->addChild(title);
+        director.replaceScene(scene);
+        return true;
+    }
+    void onEnterBackground() override {}
+    void onEnterForeground() override {}
+};
+
+/// Keeps SDL from making a sound, and from turning Ctrl+C into an event that no window would read.
+void detachFromDesktop() {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    setenv("SDL_NO_SIGNAL_HANDLERS", "1", 1);
+}
+
+bool runApplication(const PlayOptions& options, [[maybe_unused]] const std::string& gate,
+                    std::optional<Script>& script) {
+    TitleApplication application;
+    engine::MainLoop loop(application);
+    if (!loop.launch({.title = "Tumblevex", .size = options.size, .headless = options.headless}))
+        return false;
+
+    bool succeeded = true;
+    if (script) {
+        succeeded = script->play(loop);
+    } else {
+        for (Frames frames(loop); !Frames::hasEnded();)
+            frames.runOne();
+    }
+    // The game saves when it goes to the background, which a confirmed quit has seen to.
+    if (!Device::getInstance().wantsToQuit())
+        loop.enterBackground();
+    engine::Director::getInstance().removeScenes();
+    return succeeded;
+}
+
+bool runOnDevice(const PlayOptions& options, std::optional<Script> script) {
+    const FolderLock lock(options.dataDir);
+    if (options.headless)
+        detachFromDesktop();
+    if (options.seed)
+        qel::Random::seed(*options.seed);
+
+    std::optional<VirtualTime> virtualTime;
+    if (options.headless && options.gate.empty())
+        virtualTime.emplace(options.dataDir);
+
+    Device& device = Device::getInstance();
+    device.boot({.dataDir = options.dataDir, .headless = options.headless});
+
+    std::optional<server::LocalServer> server;
+    if (options.gate.empty())
+        server.emplace(server::LocalServer::Options{.dataDir = options.dataDir / kServerFolder, .seed = options.seed});
+    const std::string gate = server ? fmt::format("127.0.0.1:{}", server->port()) : options.gate;
+    device.setGate(gate);
+
+    return runApplication(options, gate, script);
+}
+
+/// The tour is written for a new player, so it leaves the player's own data alone unless it is told a folder.
+bool playTour(PlayOptions options) {
+    std::string folder = fs::temp_directory_path() / "tumblevex-tour-XXXXXX";
+    if (!mkdtemp(folder.data()))
+        throw std::runtime_error("cannot create a folder for the tour in " + fs::temp_directory_path().string());
+    if (options.dataDir.empty())
+        options.dataDir = fs::path(folder) / "data";
+    options.seed = options.seed.value_or(kTourSeed);
+
+    engine::log("Playing the tour without a window.");
+    const bool succeeded = runOnDevice(options, Script(Installation::find().tour, folder));
+    engine::log("The tour's screenshots are in {}", folder);
+    return succeeded;
+}
+
+} // namespace
+
+bool play(PlayOptions options) {
+    if (!options.headless && !engine::MainLoop::hasDisplay()) {
+        engine::log("There is no display.");
+        options.headless = true;
+    }
+    if (options.headless && options.script.empty())
+        return playTour(options);
+
+    if (options.dataDir.empty())
+        options.dataDir = defaultDataDir("tumblevex");
+    return runOnDevice(options, options.script.empty() ? std::nullopt : std::optional(Script(options.script)));
+}
+
+} // namespace host
