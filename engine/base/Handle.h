@@ -6,7 +6,7 @@ namespace engine {
 
 template <auto Destroy>
 struct Destroyer {
-    void operator()(auto* object) const { Destroy(object); }
+    void operator()(auto* object) const { Destroy(object); } // NOLINT(cppcoreguidelines-no-malloc): this is the owner
 };
 
 /// Owns an object of a C library and gives it back through that library's function.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 namespace engine {
 
@@ -19,51 +20,83 @@ uint32_t mix(uint32_t from, uint32_t to, uint32_t weight) {
     return (even >> 8 & kEvenChannels) | (odd & ~kEvenChannels);
 }
 
-uint32_t sample(const Image& image, float u, float v) {
-    const auto fixedPoint = [](float place, int side) {
-        return static_cast<int>(std::clamp(place - 0.5f, 0.0f, static_cast<float>(side - 1)) * kFullWeight);
-    };
-    const int fixedX = fixedPoint(u, image.getWidth());
-    const int fixedY = fixedPoint(v, image.getHeight());
-    const int x = fixedX >> 8;
-    const int y = fixedY >> 8;
-    const int nextX = std::min(x + 1, image.getWidth() - 1);
-    const uint32_t* upper = image.row(y);
-    const uint32_t* lower = image.row(std::min(y + 1, image.getHeight() - 1));
-    const uint32_t across = static_cast<uint32_t>(fixedX) % kFullWeight;
-    return mix(mix(upper[x], upper[nextX], across), mix(lower[x], lower[nextX], across),
-               static_cast<uint32_t>(fixedY) % kFullWeight);
+/// What changes steadily across a triangle: the place in the texture, and the colour's channels from 0 to 1.
+enum Attribute { U, V, Red, Green, Blue, Alpha, AttributeCount };
+using Attributes = std::array<float, AttributeCount>;
+/// The same in 65536ths, which add up along a row without drifting.
+using FixedAttributes = std::array<int64_t, AttributeCount>;
+
+Attributes attributesOf(const Vertex& vertex) {
+    const auto share = [](uint8_t channel) { return static_cast<float>(channel) / 255; };
+    const Color color = vertex.color;
+    // A texel's colour lies at its centre.
+    return {vertex.texel.x - 0.5f, vertex.texel.y - 0.5f, share(color.r),
+            share(color.g),        share(color.b),        share(color.a)};
 }
 
-uint32_t blend(uint32_t below, Color color, BlendMode mode) {
-    const uint32_t weight = color.a + (color.a >> 7U);
-    if (mode == BlendMode::Normal)
-        return mix(below, Image::pack(color) | kSolidAlpha, weight);
-    const Color light = Image::unpack(mix(0, Image::pack(color), weight));
+int64_t toFixed(double value) {
+    constexpr double kLimit = 1e9;
+    return static_cast<int64_t>(std::clamp(value, -kLimit, kLimit) * kFullWeight * kFullWeight);
+}
+
+/// A fixed-point value in weights, held between 0 and a whole number.
+uint32_t toWeights(int64_t value, int most) {
+    return static_cast<uint32_t>(std::clamp<int64_t>(value >> 8, 0, int64_t{most} * kFullWeight));
+}
+
+/// Reads a texture between its pixels.
+class Sampler {
+public:
+    explicit Sampler(const Image& image)
+        : m_pixels(image.row(0)), m_lastX(image.getWidth() - 1), m_lastY(image.getHeight() - 1) {}
+
+    [[nodiscard]] uint32_t at(int64_t u, int64_t v) const {
+        const uint32_t x = toWeights(u, m_lastX);
+        const uint32_t y = toWeights(v, m_lastY);
+        const uint32_t across = x % kFullWeight;
+        const uint32_t down = y % kFullWeight;
+        const ptrdiff_t pitch = m_lastX + 1;
+        const uint32_t* upper = m_pixels + y / kFullWeight * pitch + x / kFullWeight;
+        const uint32_t* lower = upper + (down != 0 ? pitch : 0);
+        const int right = across != 0 ? 1 : 0;
+        return mix(mix(upper[0], upper[right], across), mix(lower[0], lower[right], across), down);
+    }
+
+private:
+    const uint32_t* m_pixels;
+    int m_lastX;
+    int m_lastY;
+};
+
+uint32_t tinted(uint32_t pixel, const FixedAttributes& at) {
+    const Color color = Image::unpack(pixel);
+    const auto scaled = [](uint8_t channel, int64_t share) {
+        return static_cast<uint8_t>((channel * toWeights(share, 1) + kFullWeight / 2) / kFullWeight);
+    };
+    return Image::pack(
+        {scaled(color.r, at[Red]), scaled(color.g, at[Green]), scaled(color.b, at[Blue]), scaled(color.a, at[Alpha])});
+}
+
+uint32_t added(uint32_t below, uint32_t pixel, uint32_t weight) {
+    const Color light = Image::unpack(mix(0, pixel, weight));
     const Color base = Image::unpack(below);
     const auto sum = [](int a, int b) { return static_cast<uint8_t>(std::min(a + b, 255)); };
     return Image::pack({sum(base.r, light.r), sum(base.g, light.g), sum(base.b, light.b), base.a});
 }
 
-/// What changes steadily across a triangle.
-enum Attribute { U, V, Red, Green, Blue, Alpha, AttributeCount };
-using Attributes = std::array<float, AttributeCount>;
-
-Attributes attributesOf(const Vertex& vertex) {
-    const auto share = [](uint8_t channel) { return static_cast<float>(channel) / 255; };
-    const Color color = vertex.color;
-    return {vertex.texel.x, vertex.texel.y, share(color.r), share(color.g), share(color.b), share(color.a)};
-}
-
-Color shade(const Image* texture, const Attributes& at, bool isTinted) {
-    const Color texel = texture ? Image::unpack(sample(*texture, at[U], at[V])) : kWhite;
-    if (!isTinted || texel.a == 0)
-        return texel;
-    const auto scaled = [](uint8_t channel, float share) {
-        return static_cast<uint8_t>(static_cast<float>(channel) * std::clamp(share, 0.0f, 1.0f) + 0.5f);
-    };
-    return {scaled(texel.r, at[Red]), scaled(texel.g, at[Green]), scaled(texel.b, at[Blue]),
-            scaled(texel.a, at[Alpha])};
+template <bool IsTinted>
+void paintSpan(std::span<uint32_t> pixels, Sampler sampler, BlendMode mode, FixedAttributes at,
+               const FixedAttributes& step) {
+    for (uint32_t& below : pixels) {
+        const uint32_t texel = sampler.at(at[U], at[V]);
+        const uint32_t pixel = IsTinted ? tinted(texel, at) : texel;
+        const uint32_t alpha = Image::unpack(pixel).a;
+        const uint32_t weight = alpha + (alpha >> 7);
+        if (alpha != 0)
+            below = mode == BlendMode::Normal ? mix(below, pixel | kSolidAlpha, weight) : added(below, pixel, weight);
+        for (size_t i = 0; i < (IsTinted ? AttributeCount : Red); ++i)
+            at[i] += step[i];
+    }
 }
 
 /// The first pixel whose centre is not before a place, held within a range.
@@ -98,25 +131,28 @@ void paintTriangle(Image& target, const DrawCommand& command, const PixelRect& a
         perColumn[i] = ((atMiddle[i] - atTop[i]) * second.y - (atBottom[i] - atTop[i]) * first.y) / determinant;
         perRow[i] = ((atBottom[i] - atTop[i]) * first.x - (atMiddle[i] - atTop[i]) * second.x) / determinant;
     }
-    const Image* texture = command.texture ? &command.texture->getImage() : nullptr;
+    static const Image plain(1, 1, kWhite);
+    const Sampler sampler(command.texture ? command.texture->getImage() : plain);
     const bool isTinted = std::any_of(corners.begin(), corners.end(), [](const auto& c) { return c.color != kWhite; });
-    const size_t usedAttributes = isTinted ? AttributeCount : Red;
 
+    // Counting from a column that does not depend on the area makes a partial repaint match a whole one.
+    const int leftColumn = firstPixelFrom(top.x, 0, target.getWidth());
     const int endY = firstPixelFrom(bottom.y, area.y, area.height);
     for (int y = firstPixelFrom(top.y, area.y, area.height); y < endY; ++y) {
         const float centerY = static_cast<float>(y) + 0.5f;
         const float longEdge = crossing(top, bottom, centerY);
         const float shortEdge = centerY < middle.y ? crossing(top, middle, centerY) : crossing(middle, bottom, centerY);
         const int endX = firstPixelFrom(std::max(longEdge, shortEdge), area.x, area.width);
-        uint32_t* row = target.row(y);
-        for (int x = firstPixelFrom(std::min(longEdge, shortEdge), area.x, area.width); x < endX; ++x) {
-            const Vec2 offset = Vec2{static_cast<float>(x) + 0.5f, centerY} - top;
-            Attributes at{};
-            for (size_t i = 0; i < usedAttributes; ++i)
-                at[i] = atTop[i] + perColumn[i] * offset.x + perRow[i] * offset.y;
-            if (const Color color = shade(texture, at, isTinted); color.a != 0)
-                row[x] = blend(row[x], color, command.blendMode);
+        const int startX = firstPixelFrom(std::min(longEdge, shortEdge), area.x, area.width);
+        FixedAttributes at;
+        FixedAttributes step;
+        for (size_t i = 0; i < AttributeCount; ++i) {
+            step[i] = toFixed(perColumn[i]);
+            at[i] = toFixed(atTop[i] + perRow[i] * (centerY - top.y) + perColumn[i] * (leftColumn + 0.5 - top.x)) +
+                    step[i] * (startX - leftColumn);
         }
+        const std::span pixels(target.row(y) + startX, target.row(y) + endX);
+        (isTinted ? paintSpan<true> : paintSpan<false>)(pixels, sampler, command.blendMode, at, step);
     }
 }
 

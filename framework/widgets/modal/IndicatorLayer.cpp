@@ -21,7 +21,7 @@ ActionPtr spinForever() {
 }
 
 IndicatorLayer::~IndicatorLayer() {
-    if (s_currentIndicator == this)
+    if (_currentIndicator == this)
         announceStop();
 }
 
@@ -32,7 +32,7 @@ void IndicatorLayer::start(RefPtr<Node> icon, RefPtr<Node> spinner, Node* parent
     if (!parent)
         return;
     const auto indicator = makeRef<IndicatorLayer>();
-    s_currentIndicator = indicator;
+    _currentIndicator = indicator;
     indicator->init(std::move(icon), std::move(spinner), rotate, color);
     parent->addChild(indicator, kZOrder);
 }
@@ -49,35 +49,35 @@ void IndicatorLayer::init(RefPtr<Node> icon, RefPtr<Node> spinner, bool rotate, 
 // A removed node dies only when the frame ends. By then the listeners may be those of the next indicator, so the stop
 // is announced here.
 void IndicatorLayer::stop() {
-    if (!s_currentIndicator)
+    if (!_currentIndicator)
         return;
-    s_currentIndicator->removeFromParent();
+    _currentIndicator->removeFromParent();
     announceStop();
 }
 
 void IndicatorLayer::announceStop() {
-    s_currentIndicator = nullptr;
-    std::exchange(s_stopEd, {}).dispatchEvent(kEventTypeIndicatorStop);
+    _currentIndicator = nullptr;
+    std::exchange(_stopEd, {}).dispatchEvent(kEventTypeIndicatorStop);
 }
 
-void IndicatorLayer::setLabel(RefPtr<Label> label) {
-    if (!s_currentIndicator)
+void IndicatorLayer::setLabel(const RefPtr<Label>& label) {
+    if (!_currentIndicator)
         return;
-    s_currentIndicator->removeChildByTag(kLabelTag);
-    s_currentIndicator->addChild(std::move(label), 0, kLabelTag);
+    _currentIndicator->removeChildByTag(kLabelTag);
+    _currentIndicator->addChild(label, 0, kLabelTag);
 }
 
 void IndicatorLayer::setTimeout(float seconds) {
-    if (!s_currentIndicator)
+    if (!_currentIndicator)
         return;
     if (seconds > kShortestTimeout)
-        s_currentIndicator->scheduleOnce(kTimeoutKey, seconds, stop);
+        _currentIndicator->scheduleOnce(kTimeoutKey, seconds, stop);
     else
-        s_currentIndicator->unschedule(kTimeoutKey);
+        _currentIndicator->unschedule(kTimeoutKey);
 }
 
 void IndicatorLayer::addStopListener(const void* owner, WEventDispatcher::Callback callback, int priority) {
-    s_stopEd.addEventListener(
+    _stopEd.addEventListener(
         kEventTypeIndicatorStop, owner, [callback = std::move(callback)](WEvent& event) { callback(event); }, {},
         priority);
 }

@@ -18,8 +18,8 @@ public:
     static void start(engine::RefPtr<Node> icon, engine::RefPtr<Node> spinner, Node* parent, bool rotate,
                       engine::Color color);
     static void stop();
-    [[nodiscard]] static bool isShowing() { return s_currentIndicator != nullptr; }
-    static void setLabel(engine::RefPtr<engine::Label> label);
+    [[nodiscard]] static bool isShowing() { return _currentIndicator != nullptr; }
+    static void setLabel(const engine::RefPtr<engine::Label>& label);
     /// Stops the indicator after that time; 0.01 s or less cancels the time-out.
     static void setTimeout(float seconds);
     /// The listener hears the next stop only, however that comes about.
@@ -33,8 +33,8 @@ protected:
 private:
     static void announceStop();
 
-    static inline IndicatorLayer* s_currentIndicator = nullptr;
-    static inline WEventDispatcher s_stopEd;
+    static inline IndicatorLayer* _currentIndicator = nullptr;
+    static inline WEventDispatcher _stopEd;
 };
 
 /// Turns a node once a second.
