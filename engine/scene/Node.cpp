@@ -167,7 +167,7 @@ void Node::visit(Renderer& renderer, Color inheritedTint) {
     if (const auto clip = getClipRect())
         renderer.clip(*clip);
 
-    const Color tint = modulate(m_tint, inheritedTint);
+    const Color tint = modulate(m_tint, m_inheritsColor ? inheritedTint : kWhite.withAlpha(inheritedTint.a));
     const Color childTint = (m_cascadeColor ? tint : kWhite).withAlpha(m_cascadeOpacity ? tint.a : kOpaque);
     const auto visitChild = [&](Node& child) {
         if (!m_skipsChildrenOutOfSight || renderer.isInSight(child.getBoundingBox()))

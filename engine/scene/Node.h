@@ -108,6 +108,8 @@ public:
     /// Whether the children take on this node's colour, and its opacity. Both are off at first.
     void setCascadeColor(bool cascade) { m_cascadeColor = cascade; }
     void setCascadeOpacity(bool cascade) { m_cascadeOpacity = cascade; }
+    /// Off keeps this node and its descendants bright while what is around them is dimmed.
+    void setInheritsColor(bool inherits) { m_inheritsColor = inherits; }
     /// The rectangle, in the node's space, outside which its descendants neither show nor take touches.
     [[nodiscard]] virtual std::optional<Rect> getClipRect() const { return {}; }
 
@@ -195,6 +197,7 @@ private:
     bool m_leaving = false;
     bool m_ignoreAnchorForPosition = false;
     bool m_visible = true;
+    bool m_inheritsColor = true;
     bool m_cascadeColor = false;
     bool m_cascadeOpacity = false;
     bool m_skipsChildrenOutOfSight = false;

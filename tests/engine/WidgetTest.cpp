@@ -79,6 +79,14 @@ TEST_F(WidgetTest, ALayoutsRootKeepsTouchesFromWhatIsBelow) {
     EXPECT_FALSE(button.isRunning());
 }
 
+TEST_F(WidgetTest, DimmingReachesEveryWidgetButThoseThatStayBright) {
+    show("Panel_Root tint=#808080\n ListView_Main size=100\n  Image_Row red.png");
+    ui::Widget& row = get("ListView_Main/Image_Row");
+    EXPECT_NEAR(colorAt(centerOf(row)).r, 128, 1);
+    row.setInheritsColor(false);
+    EXPECT_EQ(colorAt(centerOf(row)).r, 255);
+}
+
 TEST_F(WidgetTest, AnEditBoxEditsByCharactersAndTellsWhenItIsLeft) {
     struct Counter final : ui::EditBoxDelegate {
         void editBoxReturn(ui::EditBox*) override { ++returns; }

@@ -4,7 +4,7 @@
 #include "Classes/view/base/UIMessageBox.h"
 #include "framework/core/config/Localization.h"
 #include "framework/core/threads/Thread.h"
-#include "host/device/Device.h"
+#include "tests/support/DeviceTest.h"
 #include "tests/support/LayoutTest.h"
 
 #include <gmock/gmock.h>
@@ -58,7 +58,7 @@ private:
 class ScreenBaseTest : public test::LayoutTest {
 protected:
     ScreenBaseTest() {
-        host::Device::getInstance().boot({.dataDir = m_data.path(), .headless = true});
+        test::bootDevice(m_data.path());
         qel::Thread::recordMainThreadId();
         engine::FileUtils::getInstance().setSearchPaths({m_files.path()});
         write("sample.csb", kLayout);
