@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,10 +16,14 @@ public:
         std::string address = "127.0.0.1";
         /// 0 picks a free port.
         int port = 0;
-        /// Holds the database, and is created when it is missing.
+        /// Holds the database, and is created when it is missing. Its folder "resources" is served for resource
+        /// updates; a file "latest.txt" there names the newest meta file, as "FOLDER NAME".
         std::filesystem::path dataDir;
-        /// Makes the dice and every other game of chance repeatable.
+        /// For tests and demonstrations: makes every game of chance repeatable, and gives a new database the sample
+        /// account of house/SampleAccount.h.
         std::optional<uint64_t> seed;
+        /// When set, gives the face of every die that is rolled. It is called on the server's threads, one at a time.
+        std::function<int()> loadedDie;
     };
 
     /// Returns when requests are being answered. Throws when the port or the database cannot be opened.

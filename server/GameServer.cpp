@@ -1,0 +1,90 @@
+#include "server/GameServer.h"
+
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+#include "framework/core/streams/JsonText.h"
+#include "server/Routes.h"
+#include "server/Schema.h"
+#include "server/house/House.h"
+#include "server/house/SampleAccount.h"
+#include "server/players/Profile.h"
+#include "server/players/Pushes.h"
+#include "server/tournaments/Tournaments.h"
+
+namespace server {
+namespace {
+
+Seconds now() {
+    return std::chrono::duration_cast<std::chrono::seconds>(engine::Clock::wallTime()).count();
+}
+
+std::filesystem::path madeFolder(const std::filesystem::path& path) {
+    std::filesystem::create_directories(path);
+    return path;
+}
+
+std::string encodeError(ServerError error) {
+    S2CError reply;
+    reply.errorCode = static_cast<int>(error);
+    return qel::encodeJson(reply);
+}
+
+} // namespace
+
+GameServer::GameServer(const LocalServer::Options& options)
+    : m_catalog(Catalog::load(madeFolder(options.dataDir / "resources"))), m_db(options.dataDir / "server.db"),
+      m_chance(options.seed, options.loadedDie) {
+    m_db.transact([&] {
+        createSchema(m_db);
+        if (m_db.contains<Tournament>("TRUE"))
+            return;
+        World world = worldAt(now());
+        house::moveIn(world);
+        tournaments::open(world);
+        if (options.seed)
+            createSampleAccount(world);
+    });
+}
+
+World GameServer::catchUp() {
+    const Seconds time = now();
+    while (const auto timer = m_db.find<Timer>("due <= ? ORDER BY due, id LIMIT 1", time)) {
+        World world = worldAt(timer->due);
+        m_db.transact([&] {
+            m_db.remove(*timer);
+            dispatch(world, *timer);
+        });
+    }
+    return worldAt(time);
+}
+
+std::string GameServer::answer(const qel::JsonStream& request, const std::string& origin) {
+    try {
+        std::unique_lock lock(m_mutex);
+        Call call{catchUp(), origin};
+        m_db.transact([&] { dispatch(call, request); });
+        lock.unlock();
+        return qel::encodeJson(call.answer);
+    } catch (const Refusal& refusal) {
+        return encodeError(refusal.error);
+    } catch (const std::exception& failure) {
+        engine::log("error:GameServer::answer, {}", failure.what());
+        return encodeError(ServerError::ServerException);
+    }
+}
+
+std::vector<std::string> GameServer::takePushes(const std::string& deviceToken) {
+    const std::scoped_lock lock(m_mutex);
+    World world = catchUp();
+    std::vector<std::string> payloads;
+    m_db.transact([&] { payloads = pushes::take(world, deviceToken); });
+    return payloads;
+}
+
+std::optional<Blob> GameServer::findPhoto(const std::string& name) {
+    const std::scoped_lock lock(m_mutex);
+    const auto photo = m_db.find<Photo>("name = ?", name);
+    return photo ? std::optional(photo->bytes) : std::nullopt;
+}
+
+} // namespace server

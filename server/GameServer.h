@@ -1,0 +1,33 @@
+#pragma once
+
+#include "server/LocalServer.h"
+#include "server/base/World.h"
+
+#include <mutex>
+
+namespace server {
+
+/// The game behind the HTTP service. Any thread may call it; each call is one transaction, and they run one at a time.
+class GameServer {
+public:
+    explicit GameServer(const LocalServer::Options& options);
+
+    /// The JSON text that answers a request: a batch, or an error when the request has changed nothing.
+    [[nodiscard]] std::string answer(const qel::JsonStream& request, const std::string& origin);
+    [[nodiscard]] std::vector<std::string> takePushes(const std::string& deviceToken);
+    [[nodiscard]] std::optional<Blob> findPhoto(const std::string& name);
+
+    [[nodiscard]] const std::filesystem::path& resourceDir() const { return m_catalog.resourceDir; }
+
+private:
+    [[nodiscard]] World worldAt(Seconds time) { return {m_db, m_catalog, m_chance, time}; }
+    /// Runs the timers that are due, each at its own time, and gives the world as it is now.
+    [[nodiscard]] World catchUp();
+
+    std::mutex m_mutex;
+    const Catalog m_catalog;
+    Database m_db;
+    Chance m_chance;
+};
+
+} // namespace server

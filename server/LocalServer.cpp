@@ -1,0 +1,156 @@
+#include "server/LocalServer.h"
+
+#include "engine/base/Log.h"
+#include "framework/core/net/WireCoding.h"
+#include "framework/core/streams/JsonText.h"
+#include "server/GameServer.h"
+#include "server/base/ServedFiles.h"
+
+#include <httplib.h>
+#include <json/value.h>
+
+#include <atomic>
+#include <thread>
+
+namespace server {
+namespace {
+
+constexpr std::size_t kMaxBodySize = 65536;
+/// A portrait, written as one number per line, deflates very well.
+constexpr std::size_t kMaxTextSize = 32 * kMaxBodySize;
+
+constexpr int kBadRequest = 400;
+constexpr int kNotFound = 404;
+constexpr int kTooLarge = 413;
+constexpr int kServerError = 500;
+
+void serve(httplib::Response& response, std::optional<std::string_view> content, const std::string& type) {
+    if (content)
+        response.set_content(std::string(*content), type);
+    else
+        response.status = kNotFound;
+}
+
+} // namespace
+
+/// Carries requests from HTTP to the game, and its answers back.
+class LocalServer::Service : public httplib::Server {
+public:
+    explicit Service(const LocalServer::Options& options) : m_game(options) {
+        addRoutes();
+        listenOn(options.address, options.port);
+    }
+
+    ~Service() override { shutDown(); }
+
+    [[nodiscard]] int port() const { return m_port; }
+
+    void shutDown() {
+        if (!m_thread.joinable())
+            return;
+        stop();
+        m_thread.join();
+    }
+
+private:
+    void addRoutes() {
+        Post(R"(/(dice/gateserver|[\w.]+)/api)",
+             [this](const auto& request, auto& response, const httplib::ContentReader& reader) {
+                 answerMessage(request, response, reader);
+             });
+        Get("/push/(.+)", [this](const auto& request, auto& response) { sendPushes(request.matches[1], response); });
+        Get(R"(/portraits/(\w+\.(png|jpg)))",
+            [this](const auto& request, auto& response) { sendPortrait(request.matches[1], response); });
+        Get(R"(/help/(help-[\w-]+\.html))", [](const httplib::Request& request, auto& response) {
+            const auto translated = findServedFile("help/" + request.matches.str(1));
+            serve(response, translated ? translated : findServedFile("help/help-en.html"), "text/html; charset=utf-8");
+        });
+        set_mount_point("/resources", m_game.resourceDir());
+        // The library would send the exception's text to the client.
+        set_exception_handler([](const auto&, httplib::Response& response, const std::exception_ptr&) {
+            engine::log("error:LocalServer, a request has failed");
+            response.status = kServerError;
+        });
+    }
+
+    void listenOn(const std::string& address, int port) {
+        // An idle connection would keep one of the few worker threads to itself.
+        set_keep_alive_max_count(1);
+        set_tcp_nodelay(true);
+        set_payload_max_length(kMaxBodySize);
+        // The library's own options would let a second server share the port.
+        set_socket_options([](socket_t socket) {
+            const int yes = 1;
+            setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        });
+
+        m_port = port == 0 ? bind_to_any_port(address) : bind_to_port(address, port) ? port : -1;
+        // The library's backlog has room for five connections only.
+        if (m_port < 0 || ::listen(svr_sock_, SOMAXCONN) != 0)
+            throw std::runtime_error(fmt::format("cannot listen on {}:{}", address, port));
+        m_host = fmt::format("{}:{}", address, m_port);
+
+        m_thread = std::thread([this] {
+            listen_after_bind();
+            m_hasEnded = true;
+        });
+        // A stop before the thread has begun to listen would be lost.
+        while (!is_running() && !m_hasEnded)
+            std::this_thread::yield();
+    }
+
+    void answerMessage(const httplib::Request& request, httplib::Response& response,
+                       const httplib::ContentReader& reader) {
+        if (request.is_multipart_form_data()) {
+            response.status = kBadRequest;
+            return;
+        }
+        std::string body;
+        const bool isComplete =
+            reader([&](const char* data, std::size_t size) { return body.append(data, size).size() <= kMaxBodySize; });
+        Json::Value message;
+        if (!isComplete || !qel::parseJson(m_wire.unpack(body, kMaxTextSize), message)) {
+            response.status = body.size() > kMaxBodySize || response.status == kTooLarge ? kTooLarge : kBadRequest;
+            return;
+        }
+        const std::string origin = "http://" + (request.has_header("Host") ? request.get_header_value("Host") : m_host);
+        response.set_content(m_wire.pack(m_game.answer(qel::JsonStream(message), origin)).value(),
+                             "application/octet-stream");
+    }
+
+    void sendPushes(const std::string& deviceToken, httplib::Response& response) {
+        Json::Value payloads(Json::arrayValue);
+        for (const std::string& payload : m_game.takePushes(deviceToken))
+            payloads.append(payload);
+        response.set_content(qel::toStyledJson(payloads), "application/json");
+    }
+
+    void sendPortrait(const std::string& name, httplib::Response& response) {
+        const std::string type = name.ends_with(".png") ? "image/png" : "image/jpeg";
+        if (const auto photo = m_game.findPhoto(name))
+            serve(response, std::string(photo->begin(), photo->end()), type);
+        else
+            serve(response, findServedFile("portraits/" + name), type);
+    }
+
+    GameServer m_game;
+    const qel::WireCoding m_wire = qel::WireCoding::ofServer();
+    int m_port = 0;
+    std::string m_host;
+    std::atomic<bool> m_hasEnded = false;
+    std::thread m_thread;
+};
+
+LocalServer::LocalServer(const Options& options) : m_service(std::make_unique<Service>(options)) {}
+
+LocalServer::~LocalServer() = default;
+
+int LocalServer::port() const {
+    return m_service->port();
+}
+
+void LocalServer::stop() {
+    m_service->shutDown();
+}
+
+} // namespace server
