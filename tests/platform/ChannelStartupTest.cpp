@@ -60,6 +60,21 @@ TEST_F(ChannelStartupTest, EveryConfiguredServiceStartsInOrder) {
     EXPECT_TRUE(LeaderboardHelper::getInstance().isEnabled());
 }
 
+TEST_F(ChannelStartupTest, MarketingStartsBeforePushesAndThenComeTheAdsAndTheShop) {
+    config.tapjoySdkKey = config.appLovinSdkKey = config.adwordsConfig.conversionId = "key";
+    config.chartboostConfig.appId = config.chartboostConfig.appSignature = "key";
+    config.enablePushNotification = true;
+    config.supportAdPlatforms = {6, 1};
+    config.supportPurchasePlatforms = {PurchasePlatform::GooglePlay};
+    ASSERT_TRUE(start());
+
+    Lines started;
+    for (const std::string& call : sandbox::journal())
+        started.push_back(call.substr(0, call.find('.')));
+    EXPECT_THAT(started, ElementsAre("TapjoyHelper", "ChartboostAd", "AdWordsHelper", "AppLovin", "ParsePushHelper",
+                                     "AdMobInterstitial", "MoPubHelper", "GoogleIAB", "QuitDialog"));
+}
+
 TEST_F(ChannelStartupTest, ServicesWithoutSettingsStayOff) {
     config.supportSocialConnectPlatforms = {AccountType::Facebook};
     ASSERT_TRUE(start());
@@ -83,9 +98,11 @@ TEST_F(ChannelStartupTest, ReleasingTheBackKeyAsksWhetherToQuit) {
     EXPECT_FALSE(device().wantsToQuit());
 }
 
-TEST_F(ChannelStartupTest, AScriptHookHasTheLastWord) {
+TEST_F(ChannelStartupTest, AScriptHookTakesOverTheShopAndHasTheLastWord) {
+    config.supportPurchasePlatforms = {PurchasePlatform::GooglePlay};
     QELConfigMan::_scriptInitCallback = [] { return false; };
     EXPECT_FALSE(start());
+    EXPECT_THAT(sandbox::callsOf("GoogleIAB"), IsEmpty());
 }
 
 } // namespace

@@ -87,7 +87,7 @@ void SandboxTest::inEarlierLaunch(const std::function<void()>& steps) {
         std::filesystem::remove_all(dataDir());
         device().boot({.dataDir = std::getenv(kSharedDataVariable), .headless = true, .checkJni = true});
         steps();
-        std::_Exit(HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+        std::exit(HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
     };
     EXPECT_EXIT(launch(), testing::ExitedWithCode(EXIT_SUCCESS), "");
     unsetenv(kSharedDataVariable);
