@@ -91,6 +91,8 @@ void SandboxTest::inEarlierLaunch(const std::function<void()>& steps) {
     };
     EXPECT_EXIT(launch(), testing::ExitedWithCode(EXIT_SUCCESS), "");
     unsetenv(kSharedDataVariable);
+    // The stored switches were read before that launch wrote them.
+    device().boot({.dataDir = dataDir(), .headless = true, .checkJni = true});
 }
 
 void SandboxTest::listenTo(qel::WEventDispatcher& dispatcher, std::initializer_list<std::string_view> types) {

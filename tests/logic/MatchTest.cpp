@@ -1,0 +1,172 @@
+#include "Classes/logic/model/GameUtil.h"
+#include "Classes/logic/tutorial/GuideLogic.h"
+#include "Classes/protocol/MatchMessages.h"
+#include "tests/logic/LogicTest.h"
+
+namespace test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Matches : public LoggedInTest {
+protected:
+    Matches() {
+        listenTo({kEventTypeStartNewGame, kEventTypeGameOver, kEventTypeReceiveDiceResult, kEventTypeDicePlayFinish,
+                  kEventTypeGamblingSurrender, kEventTypeUpdateGamblingData});
+    }
+
+    static GameMatchPtr list(int64_t id, MatchStatus status, Box lastBox = Box::None, int lastScore = -1) {
+        S2CGamblingSpecificProgress reply;
+        GamblingProgressItem& entry = reply.gamblingSpecificProgress;
+        entry.gamblingId = id;
+        entry.status = static_cast<int>(status);
+        entry.dicePosition = static_cast<int>(lastBox);
+        entry.diceScore = lastScore;
+        receive(reply);
+        return player().getMatchByID(id);
+    }
+
+    static void data(int64_t id, MatchStatus status) {
+        S2CGamblingData reply;
+        reply.gamblingId = id;
+        reply.status = static_cast<int>(status);
+        reply.myData.boxes = reply.opponentData.boxes = ScoreCard().boxes;
+        receive(reply);
+    }
+
+    template <typename Reply>
+    static void receiveFor(int64_t id) {
+        Reply reply;
+        reply.gamblingId = id;
+        receive(reply);
+    }
+};
+
+TEST_F(Matches, AWholeLocalMatchIsPlayedAndScored) {
+    srand48(1);
+    logic().localCreateGame();
+    const GameMatchPtr match = logic().getCurMatch();
+    std::map<Side, ScoreCard> expected;
+    for (const Box box : kAllBoxes) {
+        for (const Side side : {Side::Mine, Side::Opponent}) {
+            ASSERT_EQ(match->isMyTurn(), side == Side::Mine);
+            ASSERT_EQ(match->roll.rollCount, 0);
+            logic().localRollDice({});
+            const Dice first = match->roll.dice;
+            logic().localRollDice({true, true, false, false, true});
+            const Dice dice = match->roll.dice;
+            ASSERT_THAT(dice, ElementsAre(first[0], first[1], testing::_, testing::_, first[4]));
+            ASSERT_THAT(dice, testing::Each(testing::AllOf(testing::Ge(1), testing::Le(6))));
+            expected[side][box] = rules::calculateScore(dice, box, expected[side]);
+            logic().localPlayDice(box);
+        }
+    }
+
+    EXPECT_EQ(match->card(Side::Mine), expected[Side::Mine]);
+    EXPECT_EQ(match->card(Side::Opponent), expected[Side::Opponent]);
+    const int lead = expected[Side::Mine].getTotalScore() - expected[Side::Opponent].getTotalScore();
+    ASSERT_NE(lead, 0);
+    EXPECT_EQ(match->getStatus(), lead > 0 ? MatchStatus::Won : MatchStatus::Lost);
+    EXPECT_THAT(std::span(heard()).last(2), ElementsAre(kEventTypeGameOver, kEventTypeDicePlayFinish));
+    EXPECT_THAT(player().getFinishedMatches(), ElementsAre(match));
+    EXPECT_EQ(logic().getCurMatch(), nullptr);
+    EXPECT_THAT(server.received(), IsEmpty());
+}
+
+TEST_F(Matches, ANewLocalMatchNeverOpensAnOldOne) {
+    srand48(1);
+    logic().localCreateGame();
+    const GameMatchPtr old = logic().getCurMatch();
+    logic().localRollDice({});
+    logic().localPlayDice(Box::Chance);
+    logic().localGiveUp();
+    EXPECT_EQ(old->getStatus(), MatchStatus::OpponentGaveUp);
+
+    srand48(1);
+    logic().localCreateGame();
+    EXPECT_TRUE(logic().getCurMatch()->isMyFirstTurn());
+}
+
+TEST_F(Matches, DataOpensAnInvitationAndThenConfirmsMyMove) {
+    data(1, MatchStatus::MyTurn);
+    EXPECT_THAT(heard(), IsEmpty());
+
+    const GameMatchPtr match = list(1, MatchStatus::Invited);
+    data(1, MatchStatus::Invited);
+    EXPECT_EQ(logic().getCurMatch(), match);
+    EXPECT_EQ(match->getStatus(), MatchStatus::MyTurn);
+    for (int roll = 0; roll < 5; ++roll)
+        receiveFor<S2CGamblingRoll>(1);
+    EXPECT_EQ(match->bonusRollsUsed, 2);
+
+    data(1, MatchStatus::OpponentTurn);
+    EXPECT_EQ(heard().front(), kEventTypeStartNewGame);
+    EXPECT_EQ(heard().back(), kEventTypeDicePlayFinish);
+    EXPECT_THAT(player().getTheirTurnMatches(), ElementsAre(match));
+}
+
+TEST_F(Matches, LateRepliesForAnotherMatchLeaveTheOpenOneAlone) {
+    const GameMatchPtr open = list(1, MatchStatus::MyTurn);
+    const GameMatchPtr other = list(2, MatchStatus::MyTurn);
+    logic().setCurMatch(open);
+
+    receiveFor<S2CGamblingRoll>(2);
+    EXPECT_EQ(other->roll.rollCount, 1);
+    data(2, MatchStatus::OpponentTurn);
+    receiveFor<S2CGamblingSurrender>(2);
+
+    EXPECT_EQ(other->getStatus(), MatchStatus::GaveUp);
+    EXPECT_EQ(open->getStatus(), MatchStatus::MyTurn);
+    EXPECT_EQ(open->roll.rollCount, 0);
+    EXPECT_THAT(heard(), ElementsAre(kEventTypeUpdateGamblingData));
+}
+
+TEST_F(Matches, AnEndInTheListFillsTheLastBoxAndIsQueuedOnce) {
+    const GameMatchPtr match = list(1, MatchStatus::OpponentTurn);
+    list(1, MatchStatus::Lost, Box::FiveKind, 50);
+    list(1, MatchStatus::Lost, Box::FiveKind, 0);
+    const GameMatchPtr unseen = list(2, MatchStatus::Won, Box{13}, 5);
+
+    EXPECT_EQ(match->oppData[Box::FiveKind], 50);
+    for (const GameMatchPtr& expected : {match, unseen, GameMatchPtr()}) {
+        EXPECT_EQ(logic().getCompletedMatch(), expected);
+        logic().onCompletedMatchProcessed();
+    }
+}
+
+TEST_F(Matches, AnEvictedMatchIsNeitherCurrentNorQueuedButLivesOnForItsBoard) {
+    const GameMatchPtr shown = list(1, MatchStatus::Won);
+    logic().setCurMatch(shown);
+    for (int id = 2; id <= 11; ++id)
+        list(id, MatchStatus::Lost);
+
+    EXPECT_EQ(logic().getCurMatch(), nullptr);
+    EXPECT_EQ(logic().getCompletedMatch()->id, 2);
+    shown->setStatus(MatchStatus::MyTurn);
+    EXPECT_THAT(player().getMyTurnMatches(), IsEmpty());
+
+    receive(S2CGamblingAndTournamentInfo());
+    EXPECT_EQ(logic().getCompletedMatch(), nullptr);
+}
+
+TEST_F(Matches, TheTutorialScoresFiveOfAKindAndALargeStraightOutsideThePlayersLists) {
+    GuideLogic& guide = GuideLogic::getInstance();
+    guide.startGuide();
+    guide.rollFiveOfKind();
+    guide.playScore(Box::FiveKind);
+    guide.getMatch()->setStatus(MatchStatus::MyTurn);
+    for (int roll = 0; roll < 4; ++roll)
+        guide.rollDice();
+    guide.playScore(Box::LargeStraight);
+
+    EXPECT_EQ(guide.getMatch()->getTotalScore(Side::Mine), 90);
+    EXPECT_EQ(GameUtil::getLastTurnDesc(*guide.getMatch(), Side::Mine, true), "40 on Large straight, just now");
+    EXPECT_EQ(GameUtil::getLastTurnDesc(*guide.getMatch(), Side::Opponent, true), "No moves yet");
+    EXPECT_THAT(player().getAllMatches(), IsEmpty());
+    guide.startGuide();
+    EXPECT_TRUE(guide.getMatch()->isMyFirstTurn());
+}
+
+} // namespace
+} // namespace test

@@ -1,0 +1,67 @@
+#include "Classes/logic/requests/MsgMan.h"
+#include "Classes/protocol/MatchMessages.h"
+#include "tests/logic/LogicTest.h"
+
+namespace test {
+namespace {
+
+using testing::ElementsAre;
+
+/// Notes how the requests end.
+class Requests : public LoggedInTest {
+protected:
+    ReplyCallbacks noting(const void* listener = nullptr) {
+        return {[this](const qel::Protocol& reply) { outcomes.push_back(std::to_string(reply.type)); }, listener,
+                [this] { outcomes.emplace_back("lost"); }};
+    }
+
+    MsgMan& requests = MsgMan::getInstance();
+    Lines outcomes;
+};
+
+S2CUserGold goldOf(int amount) {
+    S2CUserGold reply;
+    reply.gold = amount;
+    return reply;
+}
+
+TEST_F(Requests, EveryReplyHasAProcessorUnlessItsSenderReadsIt) {
+    for (int type = 200000; type <= 200064; ++type)
+        EXPECT_NE(qel::Processor::getProcessor(type), nullptr) << type;
+    for (const int type : {8, 9, 10, 11, 14, 15})
+        EXPECT_NE(qel::Processor::getProcessor(type), nullptr) << type;
+
+    server.answer<C2SUserNotice>(goldOf(5), S2CUpdateSocialInfo());
+    requests.getUserNotice(noting());
+    settle();
+    EXPECT_EQ(player().gold, 5);
+    EXPECT_THAT(outcomes, ElementsAre("17"));
+}
+
+TEST_F(Requests, ALostRollIsReportedAndNeverSentAgain) {
+    server.lose(C2SGamblingRoll::kType, 1);
+    requests.rollDice(int64_t{1} << 40, {true, false, true, false, false}, noting());
+    passTime(20s);
+
+    EXPECT_THAT(outcomes, ElementsAre("lost"));
+    EXPECT_EQ(server.countOf(C2SGamblingRoll::kType), 1);
+    const Json::Value roll = server.last(C2SGamblingRoll::kType);
+    EXPECT_EQ(roll["gamblingId"].asInt64(), int64_t{1} << 40);
+    EXPECT_EQ(roll["thirdFixed"], true);
+    EXPECT_EQ(roll["fourthFixed"], false);
+}
+
+TEST_F(Requests, ADetachedListenersRepliesGoNowhere) {
+    server.answer<C2SUserNotice>(goldOf(5), S2CUpdateSocialInfo());
+    server.answer<C2SCheckVersion>(server.currentVersion());
+    requests.getUserNotice(noting(this));
+    requests.getUserNotice(noting(this));
+    requests.checkVersion(noting(&server));
+    requests.removeAllCallbacksForListener(this);
+    settle();
+    EXPECT_EQ(player().gold, 1000);
+    EXPECT_THAT(outcomes, ElementsAre("5"));
+}
+
+} // namespace
+} // namespace test

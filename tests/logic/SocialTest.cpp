@@ -1,0 +1,101 @@
+#include "Classes/logic/services/PortraitHelper.h"
+#include "Classes/logic/services/SocialHelper.h"
+#include "Classes/logic/services/WebViewHelper.h"
+#include "Classes/protocol/RewardMessages.h"
+#include "Classes/protocol/SocialMessages.h"
+#include "framework/core/util/CommonUtils.h"
+#include "tests/logic/LogicTest.h"
+
+namespace test {
+namespace {
+
+using testing::ElementsAre;
+
+using Social = LoggedInTest;
+
+TEST_F(Social, AnotherPlayersProfileLeavesMineAlone) {
+    listenTo({kEventTypeShowElseInfo, kEventTypeUserInfoChange});
+    S2CUserInfo profile;
+    profile.userId = ScriptedServer::kUserId + 1;
+    profile.gold = 3;
+    receive(profile);
+    EXPECT_EQ(player().gold, 1000);
+    EXPECT_EQ(logic().getOtherPlayer().gold, 3);
+    EXPECT_THAT(heard(), ElementsAre(kEventTypeShowElseInfo));
+}
+
+TEST_F(Social, OnlyANewSenderMarksTheInvitations) {
+    S2CFriendInvitationList list;
+    for (const int64_t sender : {8, 9}) {
+        list.friendInvitationList.emplace_back().senderId = sender;
+        receive(list);
+        EXPECT_TRUE(std::exchange(player().hasNewInvitation, false));
+        receive(list);
+        EXPECT_FALSE(player().hasNewInvitation);
+    }
+}
+
+TEST_F(Social, OnlyAShareThatWentOutClaimsItsReward) {
+    sandbox::cancelNext("FacebookConnect");
+    for (const int claims : {0, 1}) {
+        SocialHelper::getInstance().share(SocialHelper::Brag::FiveOfAKind);
+        passTime(1s);
+        EXPECT_EQ(server.countOf(C2SReceiveReward::kType), claims);
+    }
+    EXPECT_EQ(server.last(C2SReceiveReward::kType)["rewardType"], 2);
+}
+
+TEST_F(Social, TheHelpPageOpensInTheWebView) {
+    WebViewHelper::openURL("http://127.0.0.1/help-en.html");
+    EXPECT_THAT(sandbox::callsOf("WebViewHelper"), ElementsAre(R"(openUrl("http://127.0.0.1/help-en.html"))"));
+}
+
+class Portraits : public LoggedInTest {
+protected:
+    void load() {
+        portraits.loadPortrait(
+            url, [this] { outcomes.emplace_back("loaded"); }, [this] { outcomes.emplace_back("failed"); });
+    }
+
+    void serve() {
+        server.http().on("/ada.png", [this](const LoopbackServer::Request&) {
+            ++downloads;
+            LoopbackServer::Response response;
+            response.body = "pixels";
+            return response;
+        });
+    }
+
+    PortraitHelper& portraits = PortraitHelper::getInstance();
+    const std::string url = server.http().url("/ada.png");
+    std::atomic<int> downloads = 0;
+    Lines outcomes;
+};
+
+TEST_F(Portraits, APictureIsDownloadedOnceAndKeptUntilTheCacheIsFull) {
+    load();
+    settle();
+    serve();
+    load();
+    load();
+    settle();
+    portraits.clearLocalCache(7);
+    load();
+    EXPECT_THAT(outcomes, ElementsAre("failed", "loaded", "loaded", "loaded"));
+    EXPECT_EQ(downloads, 1);
+    EXPECT_EQ(qel::CommonUtils::readFile(portraits.getLocalPath(url)), "pixels");
+
+    portraits.clearLocalCache(6);
+    EXPECT_FALSE(qel::CommonUtils::isFileExist(portraits.getLocalPath(url)));
+}
+
+TEST_F(Portraits, APictureThatCannotBeStoredHasFailed) {
+    serve();
+    qel::CommonUtils::writeFile(portraits.getLocalPath(url) + "/in the way", "");
+    load();
+    settle();
+    EXPECT_THAT(outcomes, ElementsAre("failed"));
+}
+
+} // namespace
+} // namespace test

@@ -1,0 +1,102 @@
+#include "Classes/logic/model/GameUtil.h"
+#include "Classes/protocol/TournamentMessages.h"
+#include "tests/logic/LogicTest.h"
+
+namespace test {
+namespace {
+
+using testing::ElementsAre;
+
+class Tournaments : public LoggedInTest {
+protected:
+    static Tournament& tournament() { return player().tournament; }
+
+    static void openRun(int64_t serialNumber, const ScoreCard& card = {}) {
+        S2CTournamentData reply;
+        reply.serialNumber = serialNumber;
+        reply.boxes = card.boxes;
+        receive(reply);
+    }
+};
+
+TEST_F(Tournaments, TheLastBoxEndsTheRunAndRecordsItsScore) {
+    listenTo({kEventTypeTournamentMatchStart, kEventTypeTournamentScoreSent, kEventTypeGameOver});
+    ScoreCard card;
+    card.boxes.fill(1);
+    card[Box::Chance] = ScoreCard::kEmpty;
+    openRun(5, card);
+
+    S2CTournamentPartResult move;
+    move.serialNumber = 5;
+    move.diceScore = 20;
+    for (const int position : {13, 12}) {
+        move.dicePosition = position;
+        receive(move);
+    }
+    EXPECT_THAT(heard(), ElementsAre(kEventTypeTournamentMatchStart, kEventTypeTournamentScoreSent,
+                                     kEventTypeTournamentScoreSent, kEventTypeGameOver));
+    EXPECT_EQ(tournament().lastRunScore, 32);
+    EXPECT_EQ(tournament().lastFinishedRun, 5);
+}
+
+TEST_F(Tournaments, ARunIsHeldOnceAndStopsBeingCurrentWhenItExpires) {
+    openRun(5);
+    const TournamentMatchPtr shown = logic().getCurTournamentMatch();
+    S2CCurrentTournamentList list;
+    list.serialNumberList = {5, 6, 6};
+    receive(list);
+    EXPECT_EQ(tournament().getTournamentMatches().size(), 2u);
+    EXPECT_EQ(logic().getCurTournamentMatch(), shown);
+
+    S2CTournamentExpire expiry;
+    expiry.serialNumber = 5;
+    receive(expiry);
+    EXPECT_EQ(logic().getCurTournamentMatch(), nullptr);
+    openRun(6);
+    EXPECT_EQ(logic().getCurTournamentMatch()->serialNumber, 6);
+}
+
+TEST_F(Tournaments, OnlyThePageThatFollowsJoinsALeaderboard) {
+    for (const int firstRank : {1, 1, 5, 3}) {
+        S2CCurrentTournamentStandings page;
+        page.tournamentStandings.emplace_back().rank = firstRank;
+        page.tournamentStandings.emplace_back().rank = firstRank + 1;
+        receive(page);
+    }
+    ASSERT_EQ(tournament().getTournamentStandingCount(Leaderboard::Current), 4);
+    EXPECT_EQ(tournament().getTournamentStanding(3, Leaderboard::Current)->rank, 4);
+    EXPECT_GT(tournament().getTournamentStanding(3, Leaderboard::Current)->getPrize(), 0);
+    EXPECT_EQ(tournament().getTournamentStandingCount(Leaderboard::Global), 0);
+}
+
+TEST_F(Tournaments, ADayGoesByItsNameOrElseByItsDate) {
+    EXPECT_EQ(GameUtil::getTournamentName(20161225), "Winter Cup");
+    EXPECT_EQ(GameUtil::getTournamentName(20160307), "03/07/2016");
+    EXPECT_EQ(GameUtil::getTournamentName(0), "");
+}
+
+TEST_F(Tournaments, TheProgressBarPassesTheMarkOnItsWayToTheTopScore) {
+    TournamentMatch run;
+    run.markScore = 200;
+    run.topScore = 300;
+    for (const auto& [total, percent] : {std::pair(100, 30.0f), {200, 60}, {250, 80}, {400, 100}}) {
+        run.card[Box::Chance] = total;
+        EXPECT_FLOAT_EQ(run.calcScoreProgress(60), percent) << total;
+    }
+}
+
+TEST_F(Tournaments, GoingToTheBackgroundRemindsOfAnEndThatIsNear) {
+    S2CCurrentTournament today;
+    today.leftTime = 1003;
+    receive(today);
+    passTime(3s);
+    sandbox::clearJournal();
+    app().onEnterBackground();
+
+    using testing::HasSubstr;
+    EXPECT_THAT(sandbox::journal(), testing::Contains(AllOf(HasSubstr("1000"), HasSubstr("has ended"))));
+    EXPECT_THAT(sandbox::journal(), Not(testing::Contains(HasSubstr("Half an hour"))));
+}
+
+} // namespace
+} // namespace test
