@@ -4,6 +4,7 @@
 #include "engine/app/Director.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Sprite.h"
+#include "framework/core/QELCoreInit.h"
 #include "framework/core/util/Random.h"
 #include "host/Serve.h"
 #include "host/VirtualTime.h"
@@ -26,7 +27,7 @@ class TitleApplication : public engine::Application {
 public:
     bool onLaunched() override {
         auto& director = engine::Director::getInstance();
-        director.setDesignResolution(engine::kDefaultFrameSize);
+        qel::QELCoreInit(true, false, true);
         auto scene = engine::Scene::create();
         auto title = engine::Sprite::create("Cubehall/Common/title.png");
         title->setPosition(director.getWinSize().center());

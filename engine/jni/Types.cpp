@@ -53,7 +53,7 @@ std::string TextType::fromJava(JNIEnv* env, jobject text) {
     const jsize length = env->GetStringLength(string);
     std::u16string units(static_cast<std::size_t>(length), 0);
     env->GetStringRegion(string, 0, length, reinterpret_cast<jchar*>(units.data()));
-    return transcode<char>(std::u16string_view(units), kUtf16, kUtf8, "\uFFFD");
+    return transcode<char, char16_t>(units, kUtf16, kUtf8, "\uFFFD");
 }
 
 } // namespace engine::jni

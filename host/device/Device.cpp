@@ -24,7 +24,7 @@ void Device::boot(const Options& options) {
     if (!engine::AppPackage::getInstance().open(installation.package, settings::kPackageName))
         throw std::runtime_error("cannot open the app package " + installation.package.string());
     engine::KeyValueStore::getInstance().open(dataDir() / "preferences");
-    startJavaPart(installation, options.checkJni);
+    startJavaPart(installation, dataDir() / kCrashReport, options.checkJni);
 }
 
 std::filesystem::path Device::dataDir() const {

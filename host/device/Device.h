@@ -21,6 +21,9 @@ public:
         bool checkJni = false;
     };
 
+    /// The file in the data folder that describes the last crash.
+    static constexpr const char* kCrashReport = "crash.log";
+
     static Device& getInstance();
 
     /// Readies all that the library expects before it starts; throws when something is missing.

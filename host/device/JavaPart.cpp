@@ -11,12 +11,14 @@
 namespace host {
 namespace {
 
-std::vector<std::string> virtualMachineOptions(const Installation& installation, bool checkJni) {
+std::vector<std::string> virtualMachineOptions(const Installation& installation,
+                                               const std::filesystem::path& crashReport, bool checkJni) {
     // The Java part is small and mostly idle, so these favour a quick start and little memory.
     std::vector<std::string> options = {"-Djava.class.path=" + installation.jar.string(),
                                         "-Djava.awt.headless=true",
                                         "-Dfile.encoding=UTF-8",
                                         "-Xrs",
+                                        "-XX:ErrorFile=" + crashReport.string(),
                                         "-Xmx32m",
                                         "-Xmn2m",
                                         "-XX:+UseSerialGC",
@@ -48,10 +50,10 @@ JavaVM* createVirtualMachine(std::vector<std::string> texts) {
 
 } // namespace
 
-void startJavaPart(const Installation& installation, bool checkJni) {
+void startJavaPart(const Installation& installation, const std::filesystem::path& crashReport, bool checkJni) {
     if (jni::getJavaVM())
         return;
-    jni::setJavaVM(createVirtualMachine(virtualMachineOptions(installation, checkJni)));
+    jni::setJavaVM(createVirtualMachine(virtualMachineOptions(installation, crashReport, checkJni)));
     if (!registerHostNatives())
         throw std::runtime_error("cannot load the Java part from " + installation.jar.string());
     jni::callStatic(kHostClass, "start", installation.library.string());

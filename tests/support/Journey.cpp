@@ -1,6 +1,7 @@
 #include "tests/support/Journey.h"
 
 #include "framework/core/streams/JsonText.h"
+#include "host/device/Device.h"
 #include "host/device/Installation.h"
 #include "host/script/Survey.h"
 
@@ -16,6 +17,8 @@ namespace test {
 namespace {
 
 constexpr size_t kLogTailBytes = 2000;
+/// Enough to reach the end of the stack trace.
+constexpr size_t kCrashReportBytes = 6000;
 
 std::string tailOf(const std::string& log) {
     return log.substr(log.size() - std::min(log.size(), kLogTailBytes));
@@ -130,7 +133,8 @@ void Phone::launch() {
 }
 
 void Phone::close() {
-    EXPECT_EQ(m_program->finish(), 0) << tailOf(log());
+    EXPECT_EQ(m_program->finish(), 0) << tailOf(log())
+                                      << readFile(dataDir() / host::Device::kCrashReport).substr(0, kCrashReportBytes);
     checkLog();
 }
 

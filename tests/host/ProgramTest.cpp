@@ -1,0 +1,82 @@
+#include "tests/support/Journey.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using test::Program;
+using testing::HasSubstr;
+
+TEST(ProgramTest, BadOptionsAreNamed) {
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"--fast"}, "--fast"},
+        {{"--size", "640"}, "--size"},
+        {{"--size", "0x0"}, "--size"},
+        {{"--seed", "-1"}, "--seed"},
+        {{"--gate", "nowhere"}, "--gate"},
+        {{"--script", "/no/such.script"}, "/no/such.script"},
+        {{"--script", "-", "--data", "/proc/none"}, "/proc/none"},
+        {{"server", "--port", "70000"}, "--port"},
+        {{"--headless", "server"}, "--headless"},
+    };
+    for (const auto& [arguments, culprit] : cases) {
+        Program program(arguments);
+        EXPECT_THAT(program.finish(), testing::AnyOf(1, 2)) << culprit;
+        EXPECT_THAT(program.log(), HasSubstr(culprit));
+    }
+}
+
+TEST(ProgramTest, AnErrorEndsAScriptFileButNotStandardInput) {
+    const test::TempDir folder;
+    Program fromFile({"--script", folder.write("bad.script", "# A comment\n\nwait 0\njump\nwait 0\n")});
+    EXPECT_EQ(fromFile.readLine(), "ok");
+    EXPECT_EQ(fromFile.readLine(), "error: unknown command 'jump'");
+    EXPECT_EQ(fromFile.readLine(), std::nullopt);
+    EXPECT_EQ(fromFile.finish(), 1);
+    EXPECT_THAT(fromFile.log(), HasSubstr("bad.script:4: "));
+
+    Program fromInput({"--script", "-"});
+    fromInput.writeLine("jump\nwait 0");
+    EXPECT_EQ(fromInput.readLine(), "error: unknown command 'jump'");
+    EXPECT_EQ(fromInput.readLine(), "ok");
+    EXPECT_EQ(fromInput.finish(), 0);
+}
+
+TEST(ProgramTest, ADataFolderServesOneGameAtATime) {
+    test::Phone phone;
+    phone.wait(0);
+    Program second({"--script", "-", "--data", phone.dataDir()});
+    EXPECT_EQ(second.finish(), 1);
+    EXPECT_THAT(second.log(), HasSubstr("is in use"));
+    phone.killAndRestart().wait(0);
+}
+
+TEST(ProgramTest, VirtualTimeDoesNotGoBackAcrossARestart) {
+    test::Phone phone;
+    const auto reached = [&] { return std::stoll(test::readFile(phone.restart().dataDir() / "virtual-time")); };
+    phone.background().wait(600);
+    const auto first = reached();
+    EXPECT_GE(reached(), first);
+}
+
+TEST(ProgramTest, SeveralGamesShareAServerProcess) {
+    const test::SharedServer server;
+    test::Phone first({.server = &server});
+    test::Phone second({.height = 852, .server = &server});
+    first.wait(0.1);
+    second.wait(0.1);
+    EXPECT_FALSE(std::filesystem::exists(first.dataDir() / "server"));
+}
+
+TEST(ProgramTest, WithoutADisplayTheTourIsPlayed) {
+    Program program({});
+    ASSERT_EQ(program.finish(), 0) << program.log();
+    constexpr std::string_view kLead = "screenshots are in ";
+    const std::string log = program.log();
+    EXPECT_THAT(log, HasSubstr("There is no display"));
+    ASSERT_THAT(log, HasSubstr(kLead));
+    const size_t start = log.find(kLead) + kLead.size();
+    EXPECT_TRUE(std::filesystem::exists(log.substr(start, log.find('\n', start) - start) + "/01-title.png"));
+}
+
+} // namespace
