@@ -13,8 +13,10 @@ class GameMatch : public qel::Record<GameMatch, Duel> {
 public:
     /// One side's score card, with the gifts that this side has received.
     struct GamblingData : qel::Record<GamblingData>, ScoreCard {
+        static constexpr int kNoGift = -1;
+
         int64_t userId = 0;
-        int64_t lastGiftId = -1;
+        int64_t lastGiftId = kNoGift;
         std::vector<int64_t> newGiftIds; ///< Received and not yet shown.
 
         GamblingData& operator=(const GamblingDataItem& item);

@@ -3,6 +3,7 @@
 // The hub and the setup of a match
 
 // The dice board
+#include "Classes/view/board/UIGameMatch.h"
 
 // Live matches
 
@@ -19,6 +20,8 @@ RefPtr<UIBase> createPanelByID(PanelId id) {
         // The hub and the setup of a match
 
         // The dice board
+    case PanelId::GameMatch:
+        return UIGameMatch::create();
 
         // Live matches
 

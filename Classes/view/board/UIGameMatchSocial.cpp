@@ -1,0 +1,111 @@
+#include "Classes/logic/config/ConfigMan.h"
+#include "Classes/logic/controller/LogicMan.h"
+#include "Classes/logic/requests/MsgMan.h"
+#include "Classes/view/base/PanelFactory.h"
+#include "Classes/view/board/UIGameMatch.h"
+
+namespace {
+
+constexpr float kPulseTime = 0.3f;
+constexpr float kPulseScale = 1.2f;
+
+/// Only the low 32 bits of a card's gift id count.
+const GiftConfigItem* findGift(int64_t giftId) {
+    return ConfigMan::getInstance().getGiftByID(static_cast<int32_t>(giftId));
+}
+
+void requestStatsAndGifts(int64_t userId) {
+    MsgMan::getInstance().getUserStats(userId);
+    MsgMan::getInstance().getReceivedGiftList(userId, 0);
+}
+
+} // namespace
+
+void UIGameMatch::bindSideFeatures() {
+    ui::Widget& scoreBar = get("ImageView_Back/ImageView_ScoreBack");
+    onClick(scoreBar.get("ImageView_PortraitMe"), [this] { onImgPortrait(Side::Mine); });
+    onClick(scoreBar.get("ImageView_PortraitOther"), [this] { onImgPortrait(Side::Opponent); });
+    onClick(scoreBar.get("Button_Chat"), &UIGameMatch::onBtnChat);
+
+    ui::Widget& nameBar = get("ImageView_Back/ImageView_NameBack");
+    onClick(nameBar.get("Button_Help"), &UIGameMatch::onBtnHelp);
+    onClick(nameBar.get("Button_OtherGift"), &UIGameMatch::onBtnOppGift);
+    onClick(nameBar.get("ImageView_OppGiftBack"), &UIGameMatch::onBtnOppGift);
+}
+
+void UIGameMatch::onImgPortrait(Side side) {
+    if (!isOnline())
+        return;
+    if (side == Side::Mine) {
+        requestStatsAndGifts(LogicMan::getInstance().getPlayer().id);
+        return switchTo(createPanelByID(PanelId::PlayerStatus), Transition::MoveInFromTop, History::Push);
+    }
+    MsgMan::getInstance().getUserInfo(m_match->opponent.id);
+    requestStatsAndGifts(m_match->opponent.id);
+    startIndicator(localize("Loading..."));
+}
+
+void UIGameMatch::onEventShowOppInfo() {
+    stopIndicator();
+    LogicMan::getInstance().getOtherPlayer().id = m_match->opponent.id;
+}
+
+void UIGameMatch::onBtnChat() {
+    if (m_myCounter->isSpinning() || !isOnline())
+        return;
+    LogicMan::getInstance().setChatOppId(m_match->opponent.id);
+    switchTo(createPanelByID(PanelId::Chat), Transition::FlipLeftOver);
+}
+
+void UIGameMatch::pulseChatIfUnread() {
+    ui::Widget& button = get("ImageView_Back/ImageView_ScoreBack/Button_Chat");
+    if (button.getRunningActionCount() > 0 ||
+        !LogicMan::getInstance().getPlayer().chat.haveNewMsg(m_match->opponent.id))
+        return;
+    button.runAction(repeatForever(sequence(engine::scaleTo(kPulseTime, kPulseScale), engine::scaleTo(kPulseTime, 1))));
+}
+
+void UIGameMatch::onBtnHelp() {}
+
+void UIGameMatch::onBtnOppGift() {}
+
+void UIGameMatch::onEventSendGift() {
+    if (findGift(m_match->oppData.lastGiftId))
+        startGiftAnim(m_match->oppData.lastGiftId, false);
+}
+
+void UIGameMatch::updateLastGift(Side side) {
+    const bool isMine = side == Side::Mine;
+    ui::Widget& nameBar = get("ImageView_Back/ImageView_NameBack");
+    auto& picture = nameBar.get<ui::ImageView>(isMine ? "ImageView_MyGift" : "ImageView_OppGift");
+    const int64_t giftId = (isMine ? m_match->myData : m_match->oppData).lastGiftId;
+
+    if (static_cast<int32_t>(giftId) == GameMatch::GamblingData::kNoGift) {
+        picture.setVisible(false);
+    } else if (const GiftConfigItem* gift = findGift(giftId)) {
+        picture.loadTexture(gift->icon);
+        picture.setVisible(true);
+        nameBar.get(isMine ? "ImageView_MyGiftBack/ImageView_Icon" : "Button_OtherGift").setVisible(false);
+    }
+    if (isMine && !m_isGiftArriving)
+        receiveNextGift();
+}
+
+void UIGameMatch::receiveNextGift() {
+    std::vector<int64_t>& queue = m_match->myData.newGiftIds;
+    std::erase_if(queue, [](int64_t giftId) { return !findGift(giftId); });
+    if (queue.empty())
+        return;
+    m_match->myData.lastGiftId = queue.front();
+    queue.erase(queue.begin());
+    m_isGiftArriving = true;
+    startGiftAnim(m_match->myData.lastGiftId, true);
+}
+
+void UIGameMatch::startGiftAnim(int64_t, bool) {}
+
+void UIGameMatch::afterGiftAnim(bool receive) {
+    if (receive)
+        m_isGiftArriving = false;
+    updateLastGift(receive ? Side::Mine : Side::Opponent);
+}
