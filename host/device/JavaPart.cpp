@@ -73,7 +73,7 @@ const char* __lsan_default_options() {
 }
 
 const char* __lsan_default_suppressions() {
-    return "leak:libjvm.so\nleak:libjimage.so\n";
+    return "leak:libjvm.so\nleak:libjimage.so\nleak:Java_java_\n";
 }
 
 const char* __tsan_default_options() {
