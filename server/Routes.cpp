@@ -20,6 +20,9 @@
 #include "server/tournaments/Standings.h"
 #include "server/tournaments/Tournaments.h"
 
+#include <algorithm>
+#include <array>
+
 namespace server {
 namespace {
 

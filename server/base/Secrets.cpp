@@ -11,6 +11,7 @@
 
 #include <array>
 #include <stdexcept>
+#include <vector>
 
 namespace server::secrets {
 namespace {

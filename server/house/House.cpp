@@ -9,6 +9,7 @@
 #include "server/social/Friends.h"
 #include "server/tournaments/Standings.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace server::house {

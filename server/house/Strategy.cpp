@@ -3,6 +3,8 @@
 #include "Classes/logic/rules/Scoring.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 namespace server::house {
 namespace {

@@ -7,6 +7,8 @@
 #include "server/players/Pushes.h"
 #include "server/social/Friends.h"
 
+#include <algorithm>
+
 namespace server::live {
 namespace {
 

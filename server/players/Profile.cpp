@@ -6,6 +6,8 @@
 #include "server/players/Stats.h"
 #include "server/players/Wallet.h"
 
+#include <algorithm>
+
 namespace server::profile {
 namespace {
 

@@ -3,6 +3,7 @@
 #include "Classes/protocol/AccountMessages.h"
 #include "server/players/User.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace server::wallet {

@@ -5,6 +5,7 @@
 #include "server/tournaments/Runs.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace server {
 

@@ -3,6 +3,8 @@
 #include "Classes/logic/rules/Codes.h"
 #include "server/players/Wallet.h"
 
+#include <utility>
+
 namespace server::rewards {
 namespace {
 

@@ -6,6 +6,8 @@
 #include "server/base/Secrets.h"
 #include "server/players/Wallet.h"
 
+#include <algorithm>
+
 namespace server::shop {
 namespace {
 

@@ -8,7 +8,9 @@
 #include "server/matches/TurnMatches.h"
 #include "server/social/Friends.h"
 
+#include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace server::chat {
 namespace {

@@ -4,6 +4,8 @@
 #include "server/house/House.h"
 #include "server/players/User.h"
 
+#include <utility>
+
 namespace server::friends {
 namespace {
 

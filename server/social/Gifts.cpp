@@ -6,6 +6,9 @@
 #include "server/players/User.h"
 #include "server/players/Wallet.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace server::gifts {
 namespace {
 
