@@ -1,5 +1,5 @@
 #include "Classes/protocol/LiveMessages.h"
-#include "tests/logic/LogicTest.h"
+#include "tests/support/LogicTest.h"
 
 namespace test {
 namespace {

@@ -2,7 +2,7 @@
 #include "Classes/logic/text/BadWordsFilter.h"
 #include "framework/core/util/ClientUtils.h"
 #include "framework/core/util/CommonUtils.h"
-#include "tests/logic/LogicTest.h"
+#include "tests/support/LogicTest.h"
 
 namespace test {
 namespace {

@@ -3,7 +3,7 @@
 #include "Classes/logic/requests/MsgMan.h"
 #include "Classes/logic/text/Localize.h"
 #include "framework/platform/shop/ShopMan.h"
-#include "tests/logic/LogicTest.h"
+#include "tests/support/LogicTest.h"
 
 namespace test {
 namespace {

@@ -6,7 +6,7 @@
 #include "framework/core/util/ClientUtils.h"
 #include "framework/core/util/CommonUtils.h"
 #include "framework/platform/accounts/AccountMan.h"
-#include "tests/logic/LogicTest.h"
+#include "tests/support/LogicTest.h"
 
 namespace test {
 namespace {

@@ -1,7 +1,7 @@
 #include "Classes/logic/model/GameUtil.h"
 #include "Classes/logic/tutorial/GuideLogic.h"
 #include "Classes/protocol/MatchMessages.h"
-#include "tests/logic/LogicTest.h"
+#include "tests/support/LogicTest.h"
 
 namespace test {
 namespace {

@@ -1,6 +1,6 @@
 #include "Classes/logic/requests/MsgMan.h"
 #include "Classes/protocol/MatchMessages.h"
-#include "tests/logic/LogicTest.h"
+#include "tests/support/LogicTest.h"
 
 namespace test {
 namespace {

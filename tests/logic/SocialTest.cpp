@@ -4,7 +4,7 @@
 #include "Classes/protocol/RewardMessages.h"
 #include "Classes/protocol/SocialMessages.h"
 #include "framework/core/util/CommonUtils.h"
-#include "tests/logic/LogicTest.h"
+#include "tests/support/LogicTest.h"
 
 namespace test {
 namespace {

@@ -1,6 +1,6 @@
 #include "Classes/logic/model/GameUtil.h"
 #include "Classes/protocol/TournamentMessages.h"
-#include "tests/logic/LogicTest.h"
+#include "tests/support/LogicTest.h"
 
 namespace test {
 namespace {

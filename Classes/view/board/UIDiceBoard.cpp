@@ -29,9 +29,10 @@ UIDiceBoard::UIDiceBoard(std::string layoutFile, PanelId panelID, const ScoreCol
 }
 
 void UIDiceBoard::onLocalize() {
-    // No number has been written on the card yet, so each of its texts is a key or a blank.
+    // Each text of the card is a key, but for the blanks and zeros that stand where its numbers will.
     const std::function<void(ui::Widget&)> addTexts = [&](ui::Widget& widget) {
-        addWidgetToLocalizeList(dynamic_cast<ui::Text*>(&widget));
+        if (widget.getVisibleText().find_first_not_of(" 0") != std::string::npos)
+            addWidgetToLocalizeList(&widget);
         for (ui::Widget* child : widget.getChildWidgets())
             addTexts(*child);
     };

@@ -5,8 +5,8 @@
 #include "Classes/logic/events/EventMan.h"
 #include "Classes/logic/model/Game.h"
 #include "framework/core/streams/Processor.h"
-#include "tests/logic/FakeScreens.h"
-#include "tests/logic/ScriptedServer.h"
+#include "tests/support/FakeScreens.h"
+#include "tests/support/ScriptedServer.h"
 
 #include <gmock/gmock.h>
 

@@ -1,4 +1,4 @@
-#include "tests/logic/ScriptedServer.h"
+#include "tests/support/ScriptedServer.h"
 
 #include "framework/core/net/WireCoding.h"
 #include "framework/core/streams/JsonText.h"

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "tests/support/Journey.h"
+
+#include <functional>
+
+// Playing by taps on whichever dice board a phone shows.
+namespace test {
+
+/// Lets game time pass until the condition holds; throws after two minutes.
+void waitUntil(Phone& phone, const std::string& what, const std::function<bool()>& condition);
+
+/// Whether that widget shows and can be tapped.
+[[nodiscard]] bool isEnabled(Phone& phone, const std::string& path);
+
+/// Waits until Roll is on, rolls, and waits for the dice to land and any celebration to close.
+void rollDice(Phone& phone);
+
+/// Rolls once and plays the open box that scores most. It returns, with the points that the box showed, as soon as the
+/// move has been taken; the total may still be counting.
+int playTurn(Phone& phone);
+
+} // namespace test
