@@ -44,7 +44,7 @@ JavaVM* createVirtualMachine(std::vector<std::string> texts) {
     void* env = nullptr;
     if (JNI_CreateJavaVM(&vm, &env, &arguments) != JNI_OK)
         throw std::runtime_error("cannot start the Java virtual machine");
-    std::setlocale(LC_NUMERIC, "C");
+    std::setlocale(LC_ALL, "C");
     return vm;
 }
 

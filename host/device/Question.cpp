@@ -4,7 +4,25 @@
 
 #include <SDL.h>
 
+#include <csignal>
+
 namespace host {
+namespace {
+
+/// SDL turns a signal into an event, which nothing reads while a box is open. For that long, it ends the process.
+class FatalSignal {
+public:
+    explicit FatalSignal(int signal) : m_signal(signal), m_handler(std::signal(signal, SIG_DFL)) {}
+    ~FatalSignal() { std::signal(m_signal, m_handler); }
+    FatalSignal(const FatalSignal&) = delete;
+    FatalSignal& operator=(const FatalSignal&) = delete;
+
+private:
+    int m_signal;
+    void (*m_handler)(int);
+};
+
+} // namespace
 
 int showMessageBox(const Question& question) {
     std::vector<SDL_MessageBoxButtonData> buttons;
@@ -21,6 +39,8 @@ int showMessageBox(const Question& question) {
                                  .message = question.message.c_str(),
                                  .numbuttons = static_cast<int>(buttons.size()),
                                  .buttons = buttons.data()};
+    const FatalSignal interrupt(SIGINT);
+    const FatalSignal terminate(SIGTERM);
     int chosen = Question::kNoAnswer;
     if (SDL_ShowMessageBox(&box, &chosen) != 0)
         engine::log("error:showMessageBox, {}", SDL_GetError());
