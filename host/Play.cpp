@@ -1,9 +1,9 @@
 #include "host/Play.h"
 
-#include "engine/app/Application.h"
+#include "Classes/logic/app/AppDelegate.h"
+#include "Classes/view/GameScreens.h"
 #include "engine/app/Director.h"
 #include "engine/base/Log.h"
-#include "engine/scene/Sprite.h"
 #include "framework/core/QELCoreInit.h"
 #include "framework/core/util/Random.h"
 #include "host/Serve.h"
@@ -23,31 +23,15 @@ namespace fs = std::filesystem;
 
 constexpr uint64_t kTourSeed = 1;
 
-class TitleApplication : public engine::Application {
-public:
-    bool onLaunched() override {
-        auto& director = engine::Director::getInstance();
-        qel::QELCoreInit(true, false, true);
-        auto scene = engine::Scene::create();
-        auto title = engine::Sprite::create("Cubehall/Common/title.png");
-        title->setPosition(director.getWinSize().center());
-        scene->addChild(title);
-        director.replaceScene(scene);
-        return true;
-    }
-    void onEnterBackground() override {}
-    void onEnterForeground() override {}
-};
-
 /// Keeps SDL from making a sound, and from turning Ctrl+C into an event that no window would read.
 void detachFromDesktop() {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     setenv("SDL_NO_SIGNAL_HANDLERS", "1", 1);
 }
 
-bool runApplication(const PlayOptions& options, [[maybe_unused]] const std::string& gate,
-                    std::optional<Script>& script) {
-    TitleApplication application;
+bool runApplication(const PlayOptions& options, const std::string& gate, std::optional<Script>& script) {
+    GameScreens screens;
+    AppDelegate application(screens, gate);
     engine::MainLoop loop(application);
     if (!loop.launch({.title = "Tumblevex", .size = options.size, .headless = options.headless}))
         return false;

@@ -1,6 +1,7 @@
 #include "Classes/view/base/PanelFactory.h"
 
 // The hub and the setup of a match
+#include "Classes/view/hub/UICubehall.h"
 
 // The dice board
 #include "Classes/view/board/UIGameMatch.h"
@@ -18,6 +19,8 @@
 RefPtr<UIBase> createPanelByID(PanelId id) {
     switch (id) {
         // The hub and the setup of a match
+    case PanelId::Hub:
+        return UICubehall::create();
 
         // The dice board
     case PanelId::GameMatch:

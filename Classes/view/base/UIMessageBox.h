@@ -8,8 +8,8 @@ class UIMessageBox : public UIScreen<UIMessageBox> {
 public:
     UIMessageBox(std::string text, MsgBoxType type, MsgBoxCallback callback = {});
 
-    void onBtnOK(Ref*) { answer(MsgBoxResult::Ok); }
-    void onBtnCancel(Ref*) { answer(MsgBoxResult::Cancel); }
+    virtual void onBtnOK(Ref*) { answer(MsgBoxResult::Ok); }
+    virtual void onBtnCancel(Ref*) { answer(MsgBoxResult::Cancel); }
     void onBtnClose(Ref* sender) override { onBtnCancel(sender); }
     void closeMeWithAction() { playActionByID(*this, Preset::FoldAway); }
 
