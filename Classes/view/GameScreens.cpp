@@ -6,6 +6,7 @@
 #include "Classes/view/base/UILoading.h"
 #include "Classes/view/hub/UICubehall.h"
 #include "Classes/view/hub/UIUpdateVersion.h"
+#include "Classes/view/live/UILiveChallenge.h"
 #include "engine/app/Director.h"
 
 using engine::Director;
@@ -65,10 +66,18 @@ void GameScreens::forceUpdate() {
         host->addChild(UIUpdateVersion::create(/*force=*/true));
 }
 
-Screens::Prompt GameScreens::showChallenge(const LiveMatchChallenge&) {
-    return Prompt::NoRootScreen;
+Screens::Prompt GameScreens::showChallenge(const LiveMatchChallenge& challenge) {
+    UIBase* root = getRootPanel();
+    if (!root)
+        return Prompt::NoRootScreen;
+    if (root->getChildByTag(UILiveChallenge::kTag))
+        return Prompt::AlreadyOpen;
+    root->showDialog(UILiveChallenge::create(challenge));
+    return Prompt::Shown;
 }
 
-bool GameScreens::isShowingChallengeFrom(int64_t) const {
-    return false;
+bool GameScreens::isShowingChallengeFrom(int64_t opponentId) const {
+    const UIBase* root = getRootPanel();
+    const auto* dialog = root ? root->findDialog<UILiveChallenge>() : nullptr;
+    return dialog && dialog->getChallenge().challenger.id == opponentId;
 }

@@ -7,6 +7,9 @@
 #include "Classes/view/board/UIGameMatch.h"
 
 // Live matches
+#include "Classes/view/live/UILiveGameStart.h"
+#include "Classes/view/live/UILiveSelectBet.h"
+#include "Classes/view/live/UILiveSelectFriend.h"
 
 // Tournaments
 
@@ -27,6 +30,11 @@ RefPtr<UIBase> createPanelByID(PanelId id) {
         return UIGameMatch::create();
 
         // Live matches
+    case PanelId::LiveGameStart:
+    case PanelId::LiveGameMatch: return UILiveGameStart::create();
+    case PanelId::LiveSelectBet: return UILiveSelectBet::create();
+    case PanelId::LiveSelectFriend:
+        return UILiveSelectFriend::create();
 
         // Tournaments
 

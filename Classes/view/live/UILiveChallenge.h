@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Classes/logic/Screens.h"
+#include "Classes/view/base/UIBase.h"
+
+/// A friend's challenge to a live match, to accept or reject.
+class UILiveChallenge : public UIScreen<UILiveChallenge> {
+public:
+    static constexpr int kTag = 4488;
+
+    explicit UILiveChallenge(LiveMatchChallenge challenge);
+
+    void onEnterTransitionDidFinish() override;
+
+    [[nodiscard]] const LiveMatchChallenge& getChallenge() const { return m_challenge; }
+    /// The player has accepted, so the next match to start is this one.
+    [[nodiscard]] bool isAccepted() const { return m_stage == Stage::Accepted; }
+
+private:
+    enum class Stage { Open, Accepted, Leaving };
+
+    void onLocalize() override;
+    bool doInit() override;
+
+    void onBtnReject();
+    void onBtnAccept();
+    void onEventMatchAccept();
+    void onEventMatchAcceptFail(const LiveMatchFriendReply& event);
+    void leave();
+
+    LiveMatchChallenge m_challenge;
+    Stage m_stage = Stage::Open;
+};
