@@ -75,17 +75,12 @@ void LogicMan::onPrtcTournamentPartResult(const S2CTournamentPartResult& reply) 
     const TournamentMatchPtr run = m_player.tournament.getTournamentMatchByID(reply.serialNumber);
     if (!run)
         return;
-    const Box box{reply.dicePosition};
-    if (isValidBox(box))
-        run->card[box] = reply.diceScore;
-    run->lastMove = {serverNow(), box, reply.diceScore};
-    run->resetDiceData();
+    run->recordMove(Box{reply.dicePosition}, reply.diceScore);
     EventMan::raise(kEventTypeTournamentScoreSent);
     if (!run->isGameOver())
         return;
 
-    m_player.tournament.lastRunScore = run->getTotalScore();
-    m_player.tournament.lastFinishedRun = run->serialNumber;
+    m_player.tournament.recordFinishedRun(*run);
     EventMan::raise(GameOverEvent(nullptr));
 }
 

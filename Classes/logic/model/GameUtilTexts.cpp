@@ -67,8 +67,8 @@ std::string GameUtil::getTournamentName(int64_t tournamentId) {
     const auto year = static_cast<int>(tournamentId / 10000);
     const auto month = static_cast<int>(tournamentId / 100 % 100);
     const auto day = static_cast<int>(tournamentId % 100);
-    const std::string name = localize(ConfigMan::getInstance().getTournamentName(month, day));
-    return name.empty() ? getDateDesc(year, month, day) : name;
+    const std::string nameKey = ConfigMan::getInstance().getTournamentName(month, day);
+    return nameKey.empty() ? getDateDesc(year, month, day) : localize(nameKey);
 }
 
 std::string GameUtil::getTimeDesc(int64_t time) {

@@ -8,6 +8,11 @@ int TournamentStanding::getPrize() const {
     return band ? band->prize : 0;
 }
 
+void Tournament::recordFinishedRun(const TournamentMatch& run) {
+    lastRunScore = run.getTotalScore();
+    lastFinishedRun = run.serialNumber;
+}
+
 TournamentMatchPtr Tournament::addTournamentMatch(int64_t runTournamentId, int64_t serialNumber) {
     auto run = std::make_shared<TournamentMatch>();
     run->tournamentId = runTournamentId;

@@ -56,6 +56,7 @@ public:
     int64_t lastFinishedRun = 0; ///< That run's serial number.
 
     void resetData() { *this = {}; }
+    void recordFinishedRun(const TournamentMatch& run);
 
     const std::vector<TournamentMatchPtr>& getTournamentMatches() const { return m_runs; }
     TournamentMatchPtr addTournamentMatch(int64_t runTournamentId, int64_t serialNumber);

@@ -2,6 +2,13 @@
 
 #include <algorithm>
 
+void TournamentMatch::recordMove(Box box, int score) {
+    if (isValidBox(box))
+        card[box] = score;
+    lastMove = {serverNow(), box, score};
+    resetDiceData();
+}
+
 float TournamentMatch::calcScoreProgress(int markPercent) const {
     constexpr float kFull = 100;
     const auto mark = static_cast<float>(markPercent);

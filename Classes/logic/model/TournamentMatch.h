@@ -16,6 +16,8 @@ struct TournamentMatch : qel::Record<TournamentMatch> {
     ScoreCard card;
 
     void resetDiceData() { roll.resetData(); }
+    /// Fills the box, if there is such a box, and clears the roll.
+    void recordMove(Box box, int score);
     bool isGameOver() const { return card.isFull(); }
 
     int getUpperSubScore() const { return card.getUpperSubTotal(); }

@@ -12,6 +12,10 @@
 #include "Classes/view/live/UILiveSelectFriend.h"
 
 // Tournaments
+#include "Classes/view/tournament/UITournamentHistory.h"
+#include "Classes/view/tournament/UITournamentMatch.h"
+#include "Classes/view/tournament/UITournamentResult.h"
+#include "Classes/view/tournament/UITournaments.h"
 
 // The tutorial
 
@@ -37,6 +41,11 @@ RefPtr<UIBase> createPanelByID(PanelId id) {
         return UILiveSelectFriend::create();
 
         // Tournaments
+    case PanelId::Tournaments: return UITournaments::create();
+    case PanelId::TournamentHistory: return UITournamentHistory::create();
+    case PanelId::TournamentMatch: return UITournamentMatch::create();
+    case PanelId::TournamentResult:
+        return UITournamentResult::create();
 
         // The tutorial
 

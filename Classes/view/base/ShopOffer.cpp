@@ -5,9 +5,9 @@
 
 namespace {
 
-UIBase& screenBeneath(UIBase& dialog) {
-    UIBase* parent = dialog.getParentScreen();
-    return parent ? screenBeneath(*parent) : dialog;
+UIBase& hostOf(UIBase& screen) {
+    UIBase* parent = screen.getParentScreen();
+    return parent ? *parent : screen;
 }
 
 void offerShop(UIBase& screen, ShopTab tab, const std::string& text) {
@@ -15,7 +15,7 @@ void offerShop(UIBase& screen, ShopTab tab, const std::string& text) {
     screen.showMsgBox(text, MsgBoxType::OkCancel, [&screen, tab](MsgBoxResult result) {
         Track::openShop(result == MsgBoxResult::Ok);
         if (result == MsgBoxResult::Ok)
-            LogicMan::getInstance().chooseAndOpenShop(screenBeneath(screen), tab, Transition::FadeThroughBlack);
+            LogicMan::getInstance().chooseAndOpenShop(hostOf(screen), tab, Transition::FadeThroughBlack);
     });
 }
 

@@ -154,7 +154,7 @@ void UIBase::switchTo(RefPtr<UIBase> next, Transition transition, History histor
     auto scene = engine::Scene::create();
     scene->addChild(next);
     if (history == History::Push)
-        m_FromStack.push_back(m_panelID);
+        m_FromStack.push_back(m_panelID == PanelId::None ? PanelId::Hub : m_panelID);
     engine::Director::getInstance().replaceScene(scene, transition, *seconds);
     m_isSwitching = true;
 }

@@ -15,7 +15,7 @@ namespace engine::layout {
 class LayoutNode;
 }
 
-/// Whether the screen that is left goes on the Back history.
+/// Whether the screen that is left goes on the Back history. A dialog cannot be rebuilt, so the hub stands for it.
 enum class History { Keep, Push };
 
 enum class MsgBoxType { Ok, OkCancel };
@@ -177,6 +177,8 @@ protected:
         m_subscriptions.emplace_back(&dispatcher, owner);
     }
 
+    void stopListening();
+
     /// A handler as a function, for the listeners that have no shortcut here.
     template <typename... Arguments, typename Handler>
     [[nodiscard]] std::function<void(Arguments...)> toCallback(Handler handler) {
@@ -225,7 +227,6 @@ private:
     }
 
     void openMsgBox(std::string text, MsgBoxType type, MsgBoxCallback callback);
-    void stopListening();
 
     static inline std::deque<PanelId> m_FromStack;
     static inline std::map<std::string, engine::AudioEngine::EffectId> m_loopAudioMap;

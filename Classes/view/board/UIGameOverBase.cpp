@@ -4,6 +4,7 @@
 #include "Classes/logic/services/PortraitHelper.h"
 #include "Classes/view/board/FlyingCoins.h"
 #include "Classes/view/board/UIGameMatch.h"
+#include "Classes/view/tournament/UITournamentLottery.h"
 
 #include <algorithm>
 
@@ -119,6 +120,8 @@ void UIGameOverBase::update(float seconds) {
 
 void UIGameOverBase::onGoldAnimationEnd() {
     m_potCount->setVisible(false);
+    if (const auto* draw = m_match ? LogicMan::getInstance().getPlayer().getLuckCardByMatchID(m_match->id) : nullptr)
+        showLuckCards(*this, *draw);
 }
 
 void UIGameOverBase::onBtnRematch(Ref*) {

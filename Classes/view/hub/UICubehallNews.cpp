@@ -2,6 +2,8 @@
 #include "Classes/view/base/PanelFactory.h"
 #include "Classes/view/board/UIGameOver.h"
 #include "Classes/view/hub/UICubehall.h"
+#include "Classes/view/tournament/UITournamentAward.h"
+#include "Classes/view/tournament/UITournamentLottery.h"
 #include "engine/app/Director.h"
 
 void UICubehall::tick() {
@@ -44,9 +46,18 @@ void UICubehall::processLiveGameOver(const LiveGameMatch& match) {
     showDialog(createResultDialog(match));
 }
 
-void UICubehall::processTournamentAward(const LogicMan::TournamentAward&) {}
+void UICubehall::processTournamentAward(const LogicMan::TournamentAward& award) {
+    if (const auto dialog = UITournamentAward::create()) {
+        dialog->setTournamentID(award.tournamentId);
+        dialog->setRank(award.rank);
+        dialog->setPrizeCount(award.prize);
+        showDialog(dialog);
+    }
+}
 
-void UICubehall::processLuckCardLottery() {}
+void UICubehall::processLuckCardLottery() {
+    showLuckCards(*this, *LogicMan::getInstance().getPlayer().getFirstLuckCard());
+}
 
 void UICubehall::processAnnouncement(const LogicMan::Announcement&) {}
 
