@@ -1,0 +1,230 @@
+#include "Classes/protocol/ErrorCode.h"
+#include "Classes/protocol/MatchMessages.h"
+#include "Classes/view/base/UIMessageBox.h"
+#include "Classes/view/board/UIGameMatch.h"
+#include "Classes/view/board/UIGameOver.h"
+#include "Classes/view/board/UISurprizeBase.h"
+#include "Classes/view/board/UISurprizeBonus50.h"
+#include "tests/support/ScreenTest.h"
+
+namespace test {
+namespace {
+
+constexpr int64_t kMatchId = 41;
+constexpr Dice kFullHouse{2, 2, 5, 5, 5};
+constexpr Dice kFiveSixes{6, 6, 6, 6, 6};
+
+constexpr auto kRoll = "ImageView_RollBack/Button_Roll";
+constexpr auto kPlay = "ImageView_RollBack/Button_Play";
+constexpr auto kFives = "ScrollView_Center/ImageView_UpperCenter/ImageView_Upper5Me";
+constexpr auto kSixes = "ScrollView_Center/ImageView_UpperCenter/ImageView_Upper6Me";
+constexpr auto kChance = "ScrollView_Center/ImageView_LowerCenter/ImageView_Lower7Me";
+constexpr auto kLowerTotal = "ScrollView_Center/ImageView_LowerTail/Label_LowerTotalMe";
+
+class Board : public ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        GameMatch record = GameMatch::againstSecondPlayer(kMatchId);
+        record.bet = 100;
+        match = player().addGameMatch(record);
+        logic().setCurMatch(match);
+    }
+
+    void openBoard() { board = open(UIGameMatch::create()); }
+    ui::Widget& widget(const std::string& path) { return board->get("ImageView_Back/" + path); }
+    std::string text(const std::string& path) { return widget(path).getVisibleText(); }
+    std::string textIn(const std::string& path) { return text(path + "/Label_Text"); }
+    bool hasBadge(const std::string& path) { return widget(path).findByPath("ImageView_Bonus50") != nullptr; }
+    void tap(const std::string& path) { ScreenTest::tap(widget(path)); }
+    void tapDie(int number) { tap("ImageView_RollBack/ImageView_DiceBack" + std::to_string(number)); }
+    static bool isInHub() { return running()->getPanelID() == PanelId::Hub; }
+
+    static S2CGamblingRoll rollOf(const Dice& dice) {
+        S2CGamblingRoll reply;
+        reply.gamblingId = kMatchId;
+        reply.dice = dice;
+        return reply;
+    }
+
+    void roll(const Dice& dice) {
+        server.answer<C2SGamblingRoll>(rollOf(dice));
+        tap(kRoll);
+        play(1.5f);
+    }
+
+    static void fail(ServerError error) {
+        S2CError reply;
+        reply.errorCode = static_cast<int>(error);
+        receive(reply);
+    }
+
+    GameMatchPtr match;
+    RefPtr<UIGameMatch> board;
+};
+
+TEST_F(Board, DiceAndBoxesAnswerOnlyOnceARollHasLanded) {
+    openBoard();
+    const auto tapDieAndBox = [&] {
+        tapDie(1);
+        tap(kFives);
+        return std::pair(match->roll.held[0], widget(kPlay).isEnabled());
+    };
+    EXPECT_EQ(tapDieAndBox(), std::pair(false, false));
+    receive(rollOf(kFullHouse));
+    play(0.5f);
+    EXPECT_EQ(tapDieAndBox(), std::pair(false, false));
+    EXPECT_EQ(textIn(kFives), " ");
+
+    play(1);
+    EXPECT_EQ(textIn(kChance), "19");
+    EXPECT_EQ(textIn(kSixes), " ");
+    EXPECT_EQ(tapDieAndBox(), std::pair(true, true));
+    tap(kSixes);
+    EXPECT_EQ(textIn(kSixes), "0");
+    EXPECT_EQ(textIn(kFives), "15");
+}
+
+TEST_F(Board, RollsAreFreeThenBoughtThenOver) {
+    player().diamond = 100;
+    openBoard();
+    Lines captions;
+    while (widget(kRoll).isEnabled()) {
+        captions.push_back(textIn(kRoll) + " " + text(kRoll + std::string("/Label_Count")));
+        roll(kFullHouse);
+    }
+    EXPECT_EQ(captions,
+              (Lines{"Free Roll 3", "Free Roll 2", "Free Roll 1", "Bonus Roll 1", "Bonus Roll 2", "Bonus Roll 4"}));
+    EXPECT_EQ(textIn(kRoll), " ");
+}
+
+TEST_F(Board, ARollThatCannotBePaidOrMovesNoDieIsNotSent) {
+    player().diamond = 0;
+    match->roll.dice = kFullHouse;
+    match->roll.rollCount = 3;
+    openBoard();
+    tap(kRoll);
+    play(0.5f);
+    ScreenTest::tap(board->findDialog<UIMessageBox>()->get("ImageView_Back/Button_Cancel"));
+    play(0.5f);
+
+    player().diamond = 1;
+    match->roll.held.fill(true);
+    tap(kRoll);
+    play(0.5f);
+    EXPECT_TRUE(board->findDialog<UIMessageBox>());
+    EXPECT_EQ(server.countOf(C2SGamblingRoll::kType), 0);
+}
+
+TEST_F(Board, ALateRollThatFindsAllDiceHeldDoesNotLockTheBoard) {
+    openBoard();
+    roll(kFullHouse);
+    match->roll.held.fill(true);
+    receive(rollOf(kFullHouse));
+    tap(kFives);
+    EXPECT_TRUE(widget(kPlay).isEnabled());
+}
+
+TEST_F(Board, FiveOfAKindIsCelebratedByWhatItsBoxHolds) {
+    openBoard();
+    roll(kFiveSixes);
+    EXPECT_TRUE(board->findDialog<UISurprizeBonus50>());
+    play(2.5f);
+    EXPECT_TRUE(board->haveFocus());
+
+    match->myData[Box::FiveKind] = 0;
+    roll(kFiveSixes);
+    EXPECT_TRUE(board->haveFocus());
+
+    match->myData[Box::FiveKind] = 50;
+    roll(kFiveSixes);
+    EXPECT_TRUE(board->findDialog<UISurprizeBonus50Again>());
+}
+
+TEST_F(Board, AnExtraFiftyIsABadgeWhichOnlyAMoveAddsToTheLowerTotal) {
+    match->myData[Box::FiveKind] = 50;
+    match->roll.dice = kFiveSixes;
+    match->roll.rollCount = 1;
+    openBoard();
+    EXPECT_EQ(textIn(kChance), "80");
+    tap(kChance);
+    EXPECT_EQ(textIn(kChance), "30");
+    EXPECT_TRUE(hasBadge(kChance));
+
+    match->playBox(Box::Chance);
+    EventMan::raise(kEventTypeDicePlayFinish);
+    EXPECT_EQ(text(kLowerTotal), "130");
+    board->updateData();
+    EXPECT_EQ(text(kLowerTotal), "80");
+    EXPECT_EQ(textIn(kLowerTotal + std::string("/ImageView_Bonus50")), "+50");
+    EXPECT_FALSE(hasBadge("ScrollView_Center/ImageView_LowerCenter/ImageView_Lower6Me"));
+}
+
+TEST_F(Board, AMoveWhoseReplyWasLostCountsOnce) {
+    openBoard();
+    roll(kFullHouse);
+    tap(kFives);
+    fail(ServerError::GamblingPlayRepeat);
+    EXPECT_EQ(match->myData[Box::Fives], 15);
+    EXPECT_EQ(match->getStatus(), MatchStatus::WaitingForAccept);
+
+    fail(ServerError::GamblingTurnError);
+    EXPECT_EQ(match->getStatus(), MatchStatus::WaitingForAccept);
+    EXPECT_EQ(match->getTotalScore(Side::Mine), 15);
+    play(3);
+    EXPECT_TRUE(isInHub());
+}
+
+TEST_F(Board, WithoutItsMatchTheBoardLeavesForTheHub) {
+    openBoard();
+    receive(S2CGamblingAndTournamentInfo());
+    play(1);
+    EXPECT_TRUE(isInHub());
+
+    openBoard();
+    play(1);
+    EXPECT_TRUE(isInHub());
+}
+
+TEST_F(Board, AnotherMatchEndingShowsNoResultHere) {
+    openBoard();
+    match->setStatus(MatchStatus::Won);
+    EventMan::raise(GameOverEvent(std::make_shared<GameMatch>()));
+    EventMan::raise(kEventTypeDicePlayFinish);
+    play(2);
+    EXPECT_TRUE(isInHub());
+}
+
+TEST_F(Board, TheLastThreeBoxesShowFourFifthsDownTheCardAtEveryHeight) {
+    for (const float height : {852.0f, 960.0f, 1136.0f}) {
+        director().setDesignResolution({640, height});
+        openBoard();
+        auto& card = static_cast<ui::ScrollView&>(widget("ScrollView_Center"));
+        card.jumpToPercent(80);
+        EXPECT_LE(card.get("ImageView_LowerCenter/ImageView_Lower5Me").getWorldBounds().maxY(),
+                  card.getWorldBounds().maxY());
+        EXPECT_GE(widget(kChance).getWorldBounds().y, card.getWorldBounds().y) << height;
+    }
+}
+
+TEST_F(Board, AResultKeepsItsOwnCopyOfTheMatchAndCountsAnyPotDown) {
+    openBoard();
+    LiveGameMatch live;
+    live.bet = 2'000'000'000;
+    live.myData[Box::Chance] = 22;
+    live.setStatus(LiveStatus::OpponentTimedOut);
+    const auto dialog = createResultDialog(live);
+    live.resetData();
+    board->showDialog(dialog);
+
+    const ui::Widget& versus = dialog->get("ImageView_Back/ImageView_VSBack");
+    EXPECT_EQ(board->findDialog<UIGameWin>(), dialog.get());
+    EXPECT_EQ(versus.get("ImageView_Me/Label_Score").getVisibleText(), "22");
+    EXPECT_EQ(versus.get("ImageView_Opp/Label_Score").getVisibleText(), "Timeout");
+    EXPECT_EQ(versus.get("ImageView_BetBack/Label_Count").getVisibleText(), "4000000000");
+    play(1.1f);
+    EXPECT_EQ(versus.get("ImageView_BetBack/Label_Count").getVisibleText(), "0");
+}
+
+} // namespace
+} // namespace test
