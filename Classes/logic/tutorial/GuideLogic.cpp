@@ -12,7 +12,7 @@ GuideLogic::GuideLogic()
     : m_match(std::make_shared<GameMatch>(GameMatch::againstSecondPlayer(GameUtil::genLocalMatchID()))) {}
 
 void GuideLogic::startGuide() {
-    m_step = 0;
+    m_step = Step::RollFiveKind;
     m_match->setStatus(MatchStatus::MyTurn);
     m_match->resetRollData();
     m_match->myData.resetData();

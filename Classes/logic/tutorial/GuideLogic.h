@@ -5,12 +5,24 @@
 /// The tutorial's match, whose dice follow a script. It raises the events of a real match; nothing is sent or saved.
 class GuideLogic {
 public:
+    /// How far the tutorial's screens have come.
+    enum class Step {
+        RollFiveKind,
+        PlayFiveKind,
+        WatchScore,
+        WatchOpponent,
+        HoldThree,
+        HoldFourth,
+        PickStraight,
+        PlayStraight,
+        Finished,
+    };
+
     static GuideLogic& getInstance();
 
     const GameMatchPtr& getMatch() const { return m_match; }
-    /// How far the tutorial's screens have come.
-    int getStep() const { return m_step; }
-    void setStep(int step) { m_step = step; }
+    Step getStep() const { return m_step; }
+    void setStep(Step step) { m_step = step; }
 
     void startGuide();
     void rollFiveOfKind();
@@ -21,6 +33,6 @@ public:
 private:
     GuideLogic();
 
-    int m_step = 0;
+    Step m_step = Step::RollFiveKind;
     const GameMatchPtr m_match;
 };

@@ -12,12 +12,14 @@
 #include "Classes/view/live/UILiveSelectFriend.h"
 
 // Tournaments
+#include "Classes/view/tournament/UILeaderboards.h"
 #include "Classes/view/tournament/UITournamentHistory.h"
 #include "Classes/view/tournament/UITournamentMatch.h"
 #include "Classes/view/tournament/UITournamentResult.h"
 #include "Classes/view/tournament/UITournaments.h"
 
 // The tutorial
+#include "Classes/view/tutorial/UINewbieWizard.h"
 
 // Friends
 
@@ -41,6 +43,7 @@ RefPtr<UIBase> createPanelByID(PanelId id) {
         return UILiveSelectFriend::create();
 
         // Tournaments
+    case PanelId::Leaderboards: return UILeaderboards::create();
     case PanelId::Tournaments: return UITournaments::create();
     case PanelId::TournamentHistory: return UITournamentHistory::create();
     case PanelId::TournamentMatch: return UITournamentMatch::create();
@@ -48,6 +51,8 @@ RefPtr<UIBase> createPanelByID(PanelId id) {
         return UITournamentResult::create();
 
         // The tutorial
+    case PanelId::NewbieWizard:
+        return UINewbieWizard::create();
 
         // Friends
 

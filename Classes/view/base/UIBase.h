@@ -196,6 +196,8 @@ protected:
     /// The same for several paths below a widget; the empty `parent` is the root.
     void addWidgetsToLocalizeList(std::string_view parent, std::initializer_list<std::string_view> paths,
                                   bool ignoreContentSize = false);
+    /// The same for every text in a widget, but for the blanks and zeros that stand where numbers will.
+    void addTextsToLocalizeList(ui::Widget& widget);
     /// Asks `onLocalize` for widgets and translates them.
     void localize();
 

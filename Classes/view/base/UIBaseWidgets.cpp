@@ -54,6 +54,13 @@ void UIBase::addWidgetsToLocalizeList(std::string_view parent, std::initializer_
         addWidgetToLocalizeList(std::string(parent).append("/").append(path), ignoreContentSize);
 }
 
+void UIBase::addTextsToLocalizeList(ui::Widget& widget) {
+    if (widget.getVisibleText().find_first_not_of(" 0") != std::string::npos)
+        addWidgetToLocalizeList(&widget);
+    for (ui::Widget* child : widget.getChildWidgets())
+        addTextsToLocalizeList(*child);
+}
+
 void UIBase::localize() {
     onLocalize();
     for (const auto& [widget, ignoreContentSize] : std::exchange(m_localizeList, {})) {

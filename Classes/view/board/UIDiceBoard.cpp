@@ -29,14 +29,7 @@ UIDiceBoard::UIDiceBoard(std::string layoutFile, PanelId panelID, const ScoreCol
 }
 
 void UIDiceBoard::onLocalize() {
-    // Each text of the card is a key, but for the blanks and zeros that stand where its numbers will.
-    const std::function<void(ui::Widget&)> addTexts = [&](ui::Widget& widget) {
-        if (widget.getVisibleText().find_first_not_of(" 0") != std::string::npos)
-            addWidgetToLocalizeList(&widget);
-        for (ui::Widget* child : widget.getChildWidgets())
-            addTexts(*child);
-    };
-    addTexts(get(kCardPath));
+    addTextsToLocalizeList(get(kCardPath));
     addWidgetsToLocalizeList(kRollBarPath, {"Button_Play"});
 }
 

@@ -3,6 +3,7 @@
 #include "Classes/logic/requests/MsgMan.h"
 #include "Classes/view/base/PanelFactory.h"
 #include "Classes/view/board/UIGameMatch.h"
+#include "Classes/view/hub/UIHelp.h"
 
 namespace {
 
@@ -65,7 +66,9 @@ void UIGameMatch::pulseChatIfUnread() {
     button.runAction(repeatForever(sequence(engine::scaleTo(kPulseTime, kPulseScale), engine::scaleTo(kPulseTime, 1))));
 }
 
-void UIGameMatch::onBtnHelp() {}
+void UIGameMatch::onBtnHelp() {
+    showDialog(UIHelp::create());
+}
 
 void UIGameMatch::onBtnOppGift() {}
 

@@ -5,6 +5,7 @@
 #include "Classes/logic/requests/MsgMan.h"
 #include "Classes/logic/services/PortraitHelper.h"
 #include "Classes/view/base/PanelFactory.h"
+#include "Classes/view/hub/UIHelp.h"
 #include "Classes/view/hub/UISettings.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -227,7 +228,9 @@ void UICubehall::onBtnSettings(Ref*) {
     showDialog(UISettings::create(), /*onlyIfFocused=*/true);
 }
 
-void UICubehall::onBtnHelp(Ref*) {}
+void UICubehall::onBtnHelp(Ref*) {
+    showDialog(UIHelp::create());
+}
 
 void UICubehall::onImgPortrait(Ref*) {
     const int64_t myId = Game::getInstance().player.id;

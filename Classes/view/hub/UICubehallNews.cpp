@@ -1,6 +1,7 @@
 #include "Classes/logic/services/Track.h"
 #include "Classes/view/base/PanelFactory.h"
 #include "Classes/view/board/UIGameOver.h"
+#include "Classes/view/hub/UIAnnouncement.h"
 #include "Classes/view/hub/UICubehall.h"
 #include "Classes/view/tournament/UITournamentAward.h"
 #include "Classes/view/tournament/UITournamentLottery.h"
@@ -59,7 +60,13 @@ void UICubehall::processLuckCardLottery() {
     showLuckCards(*this, *LogicMan::getInstance().getPlayer().getFirstLuckCard());
 }
 
-void UICubehall::processAnnouncement(const LogicMan::Announcement&) {}
+void UICubehall::processAnnouncement(const LogicMan::Announcement& announcement) {
+    if (const auto dialog = UIAnnouncement::create()) {
+        dialog->setTitle(announcement.title);
+        dialog->setContent(announcement.content);
+        showDialog(dialog);
+    }
+}
 
 void UICubehall::periodShowNewbieGuide() {
     if (!canShowNews())
