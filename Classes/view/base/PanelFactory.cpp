@@ -2,6 +2,8 @@
 
 // The hub and the setup of a match
 #include "Classes/view/hub/UICubehall.h"
+#include "Classes/view/hub/UIMatchBuddy.h"
+#include "Classes/view/hub/UIStartGame.h"
 
 // The dice board
 #include "Classes/view/board/UIGameMatch.h"
@@ -28,8 +30,11 @@
 RefPtr<UIBase> createPanelByID(PanelId id) {
     switch (id) {
         // The hub and the setup of a match
-    case PanelId::Hub:
-        return UICubehall::create();
+    case PanelId::Hub: return UICubehall::create();
+    case PanelId::StartGame: return UIStartGame::create();
+    case PanelId::SearchUser: return UISearchUser::create();
+    case PanelId::MatchBuddy:
+        return UIMatchBuddy::create();
 
         // The dice board
     case PanelId::GameMatch:

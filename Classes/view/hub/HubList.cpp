@@ -17,22 +17,23 @@ Player& me() {
     return LogicMan::getInstance().getPlayer();
 }
 
-RefPtr<ui::Widget> take(ui::Widget& templates, std::string_view name) {
-    RefPtr<ui::Widget> model = &templates.get(name);
+RefPtr<ui::Widget> take(ui::Widget& back, std::string_view name) {
+    RefPtr<ui::Widget> model = &back.get(name);
     model->removeFromParent();
     return model;
 }
 
 } // namespace
 
-HubList::HubList(ui::ListView& view, ui::Widget& templates, TapHandler onTap)
-    : m_view(view), m_titleModel(take(templates, "Template_Title")), m_onTap(std::move(onTap)) {
-    const auto playable = take(templates, "Template_MyTurn");
-    const auto waiting = take(templates, "Template_OppTurn");
+HubList::HubList(ui::ListView& view, ui::Widget& back, TapHandler onTap)
+    : m_view(view), m_emptyNote(back.get("Panel_Empty")), m_titleModel(take(back, "Template_Title")),
+      m_onTap(std::move(onTap)) {
+    const auto playable = take(back, "Template_MyTurn");
+    const auto waiting = take(back, "Template_OppTurn");
     addNudgeRing(*waiting);
     m_sections = {{{"My Turn", playable, "ImageView_Back/Button_Play", {}},
                    {"Their Turn", waiting, "ImageView_Back/Button_Nudge", {}},
-                   {"Game Over", take(templates, "Template_GameOver"), "ImageView_Back/Button_Rematch", {}},
+                   {"Game Over", take(back, "Template_GameOver"), "ImageView_Back/Button_Rematch", {}},
                    {"Tournament", playable, "ImageView_Back/Button_Play", {}}}};
 }
 
@@ -41,6 +42,7 @@ void HubList::update(bool playSoundOnNew) {
     updateGameList(Section::TheirTurn, me().getTheirTurnMatches(), false);
     updateGameList(Section::Finished, me().getFinishedMatches(), false);
     updateTournamentList();
+    m_emptyNote.setVisible(std::ranges::all_of(m_sections, [](const Rows& rows) { return rows.ids.empty(); }));
 }
 
 void HubList::setDark(bool dark) {
@@ -177,5 +179,5 @@ void HubList::onTouchMainList(ui::Widget& row, ui::TouchPhase phase, Section sec
 
 void HubList::deleteGameOver(int64_t matchId) {
     me().removeGameMatch(matchId);
-    updateGameList(Section::Finished, me().getFinishedMatches(), false);
+    update(/*playSoundOnNew=*/false);
 }

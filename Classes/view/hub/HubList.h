@@ -30,8 +30,8 @@ public:
     /// The id is a match's, or the serial number of a tournament run.
     using TapHandler = std::function<void(Section section, int64_t id, Target target)>;
 
-    /// Takes the row templates out of `templates`.
-    HubList(ui::ListView& view, ui::Widget& templates, TapHandler onTap);
+    /// Takes the row templates out of `back`, which also holds the note for a list without matches.
+    HubList(ui::ListView& view, ui::Widget& back, TapHandler onTap);
 
     /// Brings every section up to date.
     void update(bool playSoundOnNew);
@@ -72,6 +72,7 @@ private:
     void deleteGameOver(int64_t matchId);
 
     ui::ListView& m_view;
+    ui::Widget& m_emptyNote;
     RefPtr<ui::Widget> m_titleModel;
     std::array<Rows, 4> m_sections;
     TapHandler m_onTap;

@@ -5,6 +5,7 @@
 #include "Classes/logic/requests/MsgMan.h"
 #include "Classes/logic/services/PortraitHelper.h"
 #include "Classes/view/base/PanelFactory.h"
+#include "Classes/view/base/Pulse.h"
 #include "Classes/view/hub/UIHelp.h"
 #include "Classes/view/hub/UISettings.h"
 #include "engine/scene/Scene.h"
@@ -20,21 +21,13 @@ namespace {
 constexpr int kAfterMatchAdLocation = 1;
 constexpr float kNewbieGuideDelay = 2;
 
-ActionPtr pulse(float scale, float halfSeconds) {
-    return sequence(scaleTo(halfSeconds, scale), scaleTo(halfSeconds, 1));
-}
-
 /// A mark of something new pulses for as long as it shows.
 void showMark(Node& mark, bool shown) {
-    constexpr float kScale = 1.2f;
-    constexpr float kHalfSeconds = 0.3f;
-    if (shown == mark.isVisible())
-        return;
     mark.setVisible(shown);
-    mark.stopAllActions();
-    mark.setScale(1);
     if (shown)
-        mark.runAction(repeatForever(pulse(kScale, kHalfSeconds)));
+        startPulse(mark);
+    else
+        stopPulse(mark);
 }
 
 void beckon(Node& button) {
@@ -42,7 +35,8 @@ void beckon(Node& button) {
     constexpr int kPulses = 3;
     constexpr float kScale = 1.1f;
     constexpr float kHalfSeconds = 0.1f;
-    button.runAction(repeatForever(sequence(delay(kPauseSeconds), repeat(pulse(kScale, kHalfSeconds), kPulses))));
+    auto pulse = sequence(scaleTo(kHalfSeconds, kScale), scaleTo(kHalfSeconds, 1));
+    button.runAction(repeatForever(sequence(delay(kPauseSeconds), repeat(std::move(pulse), kPulses))));
 }
 
 /// Its hand goes round once a second.
@@ -87,7 +81,7 @@ void UICubehall::onLocalize() {
                              /*ignoreContentSize=*/true);
     addWidgetsToLocalizeList("ImageView_Back",
                              {"ImageView_HeadBack/Button_FreeCoin", "Template_MyTurn/ImageView_Back/Button_Play",
-                              "Template_GameOver/ImageView_Back/Button_Rematch"});
+                              "Template_GameOver/ImageView_Back/Button_Rematch", "Panel_Empty/Label_Text"});
 }
 
 bool UICubehall::doInit() {

@@ -1,6 +1,9 @@
 #include "Classes/logic/requests/MsgMan.h"
 #include "Classes/view/base/PanelFactory.h"
+#include "Classes/view/board/UIGameMatch.h"
 #include "Classes/view/hub/UICubehall.h"
+#include "Classes/view/hub/UIMakeBet.h"
+#include "Classes/view/hub/UIMatchBuddy.h"
 
 using Section = HubList::Section;
 using Target = HubList::Target;
@@ -48,6 +51,7 @@ void UICubehall::onMsgBoxReplyInvite(int64_t matchId, MsgBoxResult result) {
 void UICubehall::onBtnRematch(const GameMatch& match) {
     if (match.isLocal)
         return LogicMan::getInstance().localCreateGame();
+    switchTo(UIMatchBuddy::create(match.opponent.id), Transition::MoveInFromRight, History::Push);
 }
 
 void UICubehall::onImgPortraitOpp(const GameMatch& match) {
@@ -67,15 +71,15 @@ void UICubehall::viewMatch(const GameMatchPtr& match) {
 }
 
 void UICubehall::switchToBoard() {
-    switchTo(createPanelByID(PanelId::GameMatch), Transition::MoveInFromRight);
+    switchTo(UIGameMatch::create(), Transition::MoveInFromRight);
 }
 
 void UICubehall::onEventStartGame(const StartGameEvent& event) {
     stopIndicator();
     if (event.match->isLocal || !event.match->needGoldAnim())
         return switchToBoard();
+    showDialog(UIMakeBet::create());
     event.match->stakeShown = true;
-    switchToBoard();
 }
 
 // The controller has dropped the refused match, so its row is the one that goes.
