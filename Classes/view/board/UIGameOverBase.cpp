@@ -4,6 +4,8 @@
 #include "Classes/logic/services/PortraitHelper.h"
 #include "Classes/view/board/FlyingCoins.h"
 #include "Classes/view/board/UIGameMatch.h"
+#include "Classes/view/hub/UIMatchBuddy.h"
+#include "Classes/view/live/UILiveSelectBet.h"
 #include "Classes/view/tournament/UITournamentLottery.h"
 
 #include <algorithm>
@@ -128,9 +130,13 @@ void UIGameOverBase::onBtnRematch(Ref*) {
     UIBase* screen = getParentScreen();
     if (!screen)
         return;
-    if (m_match && m_match->isLocal) {
+    if (m_liveMatch) {
+        screen->switchTo(UILiveSelectBet::create(m_liveMatch->opponent), Transition::MoveInFromLeft);
+    } else if (m_match && m_match->isLocal) {
         LogicMan::getInstance().cancelCurMatch();
         LogicMan::getInstance().localCreateGame();
+    } else if (m_match) {
+        screen->switchTo(UIMatchBuddy::create(m_match->opponent.id), Transition::MoveInFromRight, History::Push);
     }
 }
 
