@@ -33,8 +33,10 @@ std::string describeLastMatch(const Friend& buddy) {
 
 } // namespace
 
-void FriendRows::bind(ui::ListView& list, RowBinder bindRow) {
+void FriendRows::bind(ui::ListView& list, Order order, RowBinder bindRow) {
     m_list = &list;
+    m_order = order;
+    m_fixedRows = list.getItemCount();
     m_bindRow = std::move(bindRow);
 }
 
@@ -58,14 +60,14 @@ void FriendRows::updateFriendList() {
 }
 
 void FriendRows::addFriendItem(const Friend& buddy) {
-    ui::Widget* row = m_list->pushBackDefaultItem();
+    ui::Widget* row = m_list->insertDefaultItem(m_order == Order::RecentFirst ? m_fixedRows : m_list->getItemCount());
     m_rows[buddy.id] = row;
     updateFriendItem(*row, buddy);
 
     ui::Widget& card = row->get("ImageView_Back");
     card.get<ui::Text>("Label_LastTime").setString(describeLastMatch(buddy));
     card.setTouchListener(&FriendRows::onTouchFriendItem);
-    m_bindRow(card);
+    m_bindRow(card, buddy);
 }
 
 const Friend* FriendRows::getSelectedFriend() const {

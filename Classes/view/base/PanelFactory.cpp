@@ -24,6 +24,9 @@
 #include "Classes/view/tutorial/UINewbieWizard.h"
 
 // Friends
+#include "Classes/view/social/UIChat.h"
+#include "Classes/view/social/UIFriendInvite.h"
+#include "Classes/view/social/UIFriendList.h"
 
 // The shop and the player
 
@@ -60,6 +63,10 @@ RefPtr<UIBase> createPanelByID(PanelId id) {
         return UINewbieWizard::create();
 
         // Friends
+    case PanelId::FriendList: return UIFriendList::create();
+    case PanelId::FriendInvite: return UIFriendInvite::create();
+    case PanelId::Chat:
+        return UIChat::create();
 
         // The shop and the player
 

@@ -85,5 +85,5 @@ private:
     /// Whose card the left column shows. After a local move that stays the mover's until the hand-over.
     Side m_leftSide = Side::Mine;
     bool m_isResultDue = false;
-    bool m_isGiftArriving = false;
+    bool m_isGiftPlaying = false;
 };

@@ -2,13 +2,13 @@
 #include "Classes/logic/controller/LogicMan.h"
 #include "Classes/logic/requests/MsgMan.h"
 #include "Classes/view/base/PanelFactory.h"
+#include "Classes/view/base/Pulse.h"
 #include "Classes/view/board/UIGameMatch.h"
 #include "Classes/view/hub/UIHelp.h"
+#include "Classes/view/social/UIGiftAnim.h"
+#include "Classes/view/social/UIGiftShop.h"
 
 namespace {
-
-constexpr float kPulseTime = 0.3f;
-constexpr float kPulseScale = 1.2f;
 
 /// Only the low 32 bits of a card's gift id count.
 const GiftConfigItem* findGift(int64_t giftId) {
@@ -59,22 +59,21 @@ void UIGameMatch::onBtnChat() {
 }
 
 void UIGameMatch::pulseChatIfUnread() {
-    ui::Widget& button = get("ImageView_Back/ImageView_ScoreBack/Button_Chat");
-    if (button.getRunningActionCount() > 0 ||
-        !LogicMan::getInstance().getPlayer().chat.haveNewMsg(m_match->opponent.id))
-        return;
-    button.runAction(repeatForever(sequence(engine::scaleTo(kPulseTime, kPulseScale), engine::scaleTo(kPulseTime, 1))));
+    if (LogicMan::getInstance().getPlayer().chat.haveNewMsg(m_match->opponent.id))
+        startPulse(get("ImageView_Back/ImageView_ScoreBack/Button_Chat"));
 }
 
 void UIGameMatch::onBtnHelp() {
     showDialog(UIHelp::create());
 }
 
-void UIGameMatch::onBtnOppGift() {}
+void UIGameMatch::onBtnOppGift() {
+    if (isOnline())
+        showDialog(UIGiftShop::create(), true);
+}
 
 void UIGameMatch::onEventSendGift() {
-    if (findGift(m_match->oppData.lastGiftId))
-        startGiftAnim(m_match->oppData.lastGiftId, false);
+    startGiftAnim(m_match->oppData.lastGiftId, false);
 }
 
 void UIGameMatch::updateLastGift(Side side) {
@@ -90,25 +89,38 @@ void UIGameMatch::updateLastGift(Side side) {
         picture.setVisible(true);
         nameBar.get(isMine ? "ImageView_MyGiftBack/ImageView_Icon" : "Button_OtherGift").setVisible(false);
     }
-    if (isMine && !m_isGiftArriving)
+    if (isMine && !m_isGiftPlaying)
         receiveNextGift();
 }
 
 void UIGameMatch::receiveNextGift() {
     std::vector<int64_t>& queue = m_match->myData.newGiftIds;
-    std::erase_if(queue, [](int64_t giftId) { return !findGift(giftId); });
     if (queue.empty())
         return;
     m_match->myData.lastGiftId = queue.front();
     queue.erase(queue.begin());
-    m_isGiftArriving = true;
     startGiftAnim(m_match->myData.lastGiftId, true);
 }
 
-void UIGameMatch::startGiftAnim(int64_t, bool) {}
+void UIGameMatch::startGiftAnim(int64_t giftId, bool receive) {
+    if (!findDialog<UIGiftAnim>())
+        showDialog(UIGiftAnim::create());
+    auto* layer = findDialog<UIGiftAnim>();
+    if (!layer)
+        return;
+    m_isGiftPlaying = true;
+    if (receive)
+        layer->startReceiveAnim(giftId);
+    else
+        layer->startSendAnim(giftId);
+}
 
 void UIGameMatch::afterGiftAnim(bool receive) {
-    if (receive)
-        m_isGiftArriving = false;
-    updateLastGift(receive ? Side::Mine : Side::Opponent);
+    m_isGiftPlaying = false;
+    if (auto* layer = findDialog<UIGiftAnim>(); layer && m_match->myData.newGiftIds.empty())
+        layer->close();
+    if (!receive)
+        updateLastGift(Side::Opponent);
+    // Gifts may also have arrived while mine was leaving.
+    updateLastGift(Side::Mine);
 }

@@ -28,8 +28,9 @@ bool UILiveSelectFriend::doInit() {
     auto& list = get<ui::ListView>(kListPath);
     list.setItemModel(takeTemplate("Template_Friend"));
     list.setGravity(ui::ListView::Gravity::CenterVertical);
-    m_friends.bind(list,
-                   [this](ui::Widget& card) { onClick(card.get("Button_Play"), &UILiveSelectFriend::onBtnPlay); });
+    m_friends.bind(list, FriendRows::Order::RecentLast, [this](ui::Widget& card, const Friend&) {
+        onClick(card.get("Button_Play"), &UILiveSelectFriend::onBtnPlay);
+    });
     get(kHeadPath).setVisible(false);
     onClick("ImageView_Back/ImageView_Top/Button_Close", &UILiveSelectFriend::onBtnClose);
     return true;
