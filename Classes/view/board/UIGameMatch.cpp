@@ -109,7 +109,7 @@ void UIGameMatch::drawSides(Side left) {
     m_leftSide = left;
     showPlayer("Me", left);
     showPlayer("Other", right);
-    setText("ImageView_Back/ImageView_ScoreBack/Label_Bet", std::to_string(2 * int64_t{m_match->bet}));
+    setText("ImageView_Back/ImageView_ScoreBack/Label_Bet", GameUtil::getBet(*m_match));
     setText("ImageView_Back/ImageView_NameBack/Label_TurnLeft", localize("%d turns left", m_match->getTurnsLeft(left)));
     setText("ImageView_Back/ImageView_NameBack/Label_OppLastTurn", GameUtil::getLastTurnDesc(*m_match, right, false));
 
