@@ -5,6 +5,7 @@
 #include "Classes/view/base/PanelFactory.h"
 #include "Classes/view/base/Pulse.h"
 #include "Classes/view/base/TypedText.h"
+#include "Classes/view/hub/UISearchUser.h"
 #include "Classes/view/social/UIChat.h"
 
 namespace {
@@ -112,8 +113,8 @@ void UIFriendList::onEventShowInfo() {
 }
 
 void UIFriendList::onBtnPlay() {
-    if (m_rows.getSelectedFriend())
-        switchTo(createPanelByID(PanelId::SearchUser), Transition::MoveInFromRight, History::Push);
+    if (const Friend* buddy = m_rows.getSelectedFriend())
+        switchTo(UISearchUser::create(buddy->name), Transition::MoveInFromRight, History::Push);
 }
 
 void UIFriendList::onBtnChat() {
