@@ -22,12 +22,6 @@ bool hasExpired(World& world, const Run& run) {
     return !run.card.isFull() && run.tournamentId != tournaments::current(world).id;
 }
 
-Run playableRun(Call& call, Id id) {
-    Run run = ownRun(call, id);
-    require(!hasExpired(call, run), ServerError::GamblingNotExist);
-    return run;
-}
-
 void sendCard(Call& call, const Run& run) {
     S2CTournamentData reply;
     reply.tournamentId = run.tournamentId;
@@ -35,6 +29,13 @@ void sendCard(Call& call, const Run& run) {
     reply.championScore = standings::scoreAtRank(call, run.tournamentId, 1);
     reply.circleScore = standings::scoreAtRank(call, run.tournamentId, kMarkedRank);
     reply.boxes = run.card.boxes;
+    call.send(reply);
+}
+
+void sendDice(Call& call, const Run& run) {
+    S2CTournamentRoll reply;
+    reply.serialNumber = run.id;
+    reply.dice = run.turn.dice;
     call.send(reply);
 }
 
@@ -86,12 +87,14 @@ void start(Call& call) {
 
 std::vector<TournamentDataItem> listOpen(Call& call) {
     std::vector<TournamentDataItem> items;
-    for (const Run& run : call.db.all<Run>("userId = ? AND closed = 0 AND tournamentId = ? ORDER BY id", call.userId,
-                                           tournaments::current(call).id)) {
+    for (Run& run : call.db.all<Run>("userId = ? AND closed = 0 AND tournamentId = ? ORDER BY id", call.userId,
+                                     tournaments::current(call).id)) {
         TournamentDataItem& item = items.emplace_back();
         item.tournamentId = run.tournamentId;
         item.serialNumber = run.id;
         item.boxes = run.card.boxes;
+        run.diceForgotten = true;
+        call.db.save(run);
     }
     return items;
 }
@@ -116,25 +119,30 @@ void enter(Call& call, const C2SEnterTournament& request) {
 void show(Call& call, const C2STournamentData& request) {
     Run run = ownRun(call, request.serialNumber);
     if (hasExpired(call, run))
-        expire(call, run);
-    else
-        sendCard(call, run);
+        return expire(call, run);
+    sendCard(call, run);
+    if (!std::exchange(run.diceForgotten, false))
+        return;
+    call.db.save(run);
+    // The client knows how many rolls a turn has had only by counting them.
+    for (int roll = 0; roll < run.turn.rollCount; ++roll)
+        sendDice(call, run);
 }
 
 void roll(Call& call, const C2STournamentRoll& request) {
-    Run run = playableRun(call, request.serialNumber);
+    Run run = ownRun(call, request.serialNumber);
+    if (hasExpired(call, run))
+        return expire(call, run);
     require(!run.closed, kRules.noRollsLeft);
     run.turn.roll(call, kRules, request.held);
     call.db.save(run);
-
-    S2CTournamentRoll reply;
-    reply.serialNumber = run.id;
-    reply.dice = run.turn.dice;
-    call.send(reply);
+    sendDice(call, run);
 }
 
 void play(Call& call, const C2STournamentPartResult& request) {
-    Run run = playableRun(call, request.serialNumber);
+    Run run = ownRun(call, request.serialNumber);
+    if (hasExpired(call, run))
+        return expire(call, run);
     const auto box = static_cast<Box>(request.dicePosition);
     run.turn.requirePlayable(kRules, run.card, box);
     run.turn.enter(run.card, box);

@@ -13,7 +13,8 @@ struct Run {
     Id userId = 0;
     ScoreCard card;
     Turn turn;
-    bool closed = false; ///< It is finished, or its player knows that it has expired.
+    bool closed = false;        ///< It is finished, or its player knows that it has expired.
+    bool diceForgotten = false; ///< The client has dropped the roll in progress.
 
     static void fields(auto& self, auto&& field) {
         field("tournamentId", self.tournamentId);
@@ -21,6 +22,7 @@ struct Run {
         field("card", self.card);
         field("turn", self.turn);
         field("closed", self.closed);
+        field("diceForgotten", self.diceForgotten);
     }
 };
 
@@ -28,6 +30,7 @@ namespace runs {
 
 /// Starts a run for the caller in today's tournament, free of charge, and sends it.
 void start(Call& call);
+/// The list replaces the client's records, so `show` will tell it each run's dice again.
 [[nodiscard]] std::vector<TournamentDataItem> listOpen(Call& call);
 /// Closes the caller's runs that have outlived their tournament, and says so.
 void sendExpired(Call& call);

@@ -73,13 +73,13 @@ TEST_F(Tournaments, MidnightPaysThePrizeAndExpiresOpenRunsOnce) {
     const int before = ann.diamonds();
     pass(72h);
 
-    EXPECT_EQ(ann.ask<C2STournamentRoll>(open).error(), ServerError::GamblingNotExist);
     const Answer news = ann.ask<C2SGamblingProgress>();
     EXPECT_EQ(news.get<S2CTournamentExpire>().serialNumber, open);
     const auto prize = news.get<S2CTournamentPrize>().tournamentPrizeItemList.at(0);
     EXPECT_EQ(std::tuple(prize.tournamentId, prize.rank, prize.prize), std::tuple(kToday, rank, 5));
     EXPECT_EQ(news.get<S2CUserDiamond>().diamond, before + 5);
     EXPECT_THAT(ann.ask<C2SGamblingProgress>().messages, SizeIs(3));
+    EXPECT_THAT(ann.ask<C2STournamentRoll>(open), isBatch<S2CTournamentExpire>());
 
     const Answer stale = ann.ask<C2SEnterTournament>(kToday);
     EXPECT_THAT(stale, isBatch<S2CCurrentTournament>());

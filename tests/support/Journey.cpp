@@ -1,5 +1,6 @@
 #include "tests/support/Journey.h"
 
+#include "engine/base/Clock.h"
 #include "framework/core/streams/JsonText.h"
 #include "host/device/Device.h"
 #include "host/device/Installation.h"
@@ -10,6 +11,7 @@
 #include <json/json.h>
 
 #include <csignal>
+#include <fstream>
 #include <regex>
 #include <sstream>
 
@@ -106,6 +108,16 @@ std::string Phone::text(const std::string& path) {
 
 Phone& Phone::restart() {
     close();
+    launch();
+    return *this;
+}
+
+Phone& Phone::restartTomorrow() {
+    using engine::Clock;
+    close();
+    const auto clockFile = dataDir() / "virtual-time";
+    const Clock::Duration reached(std::stoll(readFile(clockFile)));
+    std::ofstream(clockFile) << Clock::Duration(std::chrono::ceil<std::chrono::days>(reached)).count();
     launch();
     return *this;
 }

@@ -72,7 +72,9 @@ public:
 
     /// Closes the game and starts it again on the same data folder.
     Phone& restart();
-    /// The same after a kill, which leaves the game no time to save.
+    /// The same, but the game stays closed until the next day has begun for the embedded server.
+    Phone& restartTomorrow();
+    /// Restarts after a kill, which leaves the game no time to save.
     Phone& killAndRestart();
 
     [[nodiscard]] const std::filesystem::path& dataDir() const { return m_data.path(); }
