@@ -2,11 +2,11 @@
 
 #include "Classes/view/account/UILoginBg.h"
 #include "Classes/view/account/UILoginMode.h"
-#include "Classes/view/base/PanelFactory.h"
 #include "Classes/view/base/UILoading.h"
 #include "Classes/view/hub/UICubehall.h"
 #include "Classes/view/hub/UIUpdateVersion.h"
 #include "Classes/view/live/UILiveChallenge.h"
+#include "Classes/view/shop/UIShop.h"
 #include "engine/app/Director.h"
 
 using engine::Director;
@@ -44,8 +44,8 @@ void GameScreens::showHub() {
     flipTo(UICubehall::startScene());
 }
 
-void GameScreens::showShop(UIBase& from, qel::ShopMan&, ShopTab, Transition transition) {
-    from.switchTo(createPanelByID(PanelId::Shop), transition, History::Push);
+void GameScreens::showShop(UIBase& from, qel::ShopMan& shop, ShopTab tab, Transition transition) {
+    from.switchTo(UIShop::create(&shop, tab), transition, History::Push);
 }
 
 Screens::Prompt GameScreens::offerUpdate(std::function<void()> onClose) {

@@ -115,6 +115,12 @@ public:
     void startGetUserNotice();
     void stopGetUserNotice();
 
+    // --- Received gifts
+
+    /// Asks for the gifts of a user from that index on; index 0 starts the list afresh. While a page of that user's is
+    /// unanswered no second one is asked for. True when one is on its way.
+    bool requestGiftPage(int64_t userId, int index);
+
     // --- Two players on this device. The events are those of a match on the server.
 
     void localCreateGame();
@@ -227,7 +233,7 @@ private:
     void periodGetUserNotice();
     void periodGetFriendDatas();
 
-    /// My player if that is my id, else the other player, which then takes the id.
+    /// My player if that is my id, else the other player, which starts empty when it is another user than before.
     Player& playerWithId(int64_t userId);
     void restartLotteryCountdown(int seconds);
     void takeLivePairing(const LivePairing& pairing);
@@ -241,6 +247,7 @@ private:
 
     Player& m_player;
     Player m_otherPlayer;
+    std::optional<int64_t> m_awaitedGiftsOwner;
     int64_t m_chatOppId = 0;
 
     // Matches and runs are known by id, because the player's record may let them go at any time.

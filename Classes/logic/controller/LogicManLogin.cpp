@@ -182,6 +182,7 @@ void LogicMan::registerForPushes() {
 }
 
 void LogicMan::onPrtcError(const S2CError& reply) {
+    m_awaitedGiftsOwner.reset();
     Screens& screens = Screens::getInstance();
     screens.stopBusy();
     if (EventMan::getInstance().hasEventListener(kEventTypeLoginFail)) {

@@ -22,6 +22,8 @@ void rememberPassword(const std::string& digest) {
 Player& LogicMan::playerWithId(int64_t userId) {
     if (userId == m_player.id)
         return m_player;
+    if (userId != m_otherPlayer.id)
+        m_otherPlayer.resetData();
     m_otherPlayer.id = userId;
     return m_otherPlayer;
 }
@@ -29,7 +31,7 @@ Player& LogicMan::playerWithId(int64_t userId) {
 // The first profile after a login without a save tells my own id.
 void LogicMan::onPrtcUserInfo(const S2CUserInfo& reply) {
     const bool isMine = m_player.id == 0 || m_player.id == reply.userId;
-    Player& player = isMine ? m_player : m_otherPlayer;
+    Player& player = isMine ? m_player : playerWithId(reply.userId);
     player.id = reply.userId;
     player.name = reply.name;
     player.diamond = reply.diamond;

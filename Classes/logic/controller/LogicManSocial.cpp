@@ -1,5 +1,6 @@
 #include "Classes/logic/controller/LogicMan.h"
 #include "Classes/logic/events/EventMan.h"
+#include "Classes/logic/requests/MsgMan.h"
 #include "Classes/logic/services/Track.h"
 #include "Classes/protocol/ChatMessages.h"
 #include "Classes/protocol/SocialMessages.h"
@@ -88,7 +89,21 @@ void LogicMan::onPrtcGiftGive(const S2CGiftGive& reply) {
     EventMan::raise(kEventTypeSendGift);
 }
 
+bool LogicMan::requestGiftPage(int64_t userId, int index) {
+    if (m_awaitedGiftsOwner == userId)
+        return true;
+    if (!MsgMan::getInstance().getReceivedGiftList(userId, index,
+                                                   {.onFailure = [this] { m_awaitedGiftsOwner.reset(); }}))
+        return false;
+    m_awaitedGiftsOwner = userId;
+    if (index == 0)
+        (userId == m_player.id ? m_player : m_otherPlayer).clearGifts();
+    return true;
+}
+
 void LogicMan::onPrtcGiftReceivedList(const S2CGiftReceivedList& reply) {
+    if (m_awaitedGiftsOwner == reply.userId)
+        m_awaitedGiftsOwner.reset();
     Player& receiver = playerWithId(reply.userId);
     for (const GiftReceivedItem& item : reply.giftList)
         receiver.addGift(giftOf(item));

@@ -29,6 +29,10 @@
 #include "Classes/view/social/UIFriendList.h"
 
 // The shop and the player
+#include "Classes/view/account/UIPlayerGift.h"
+#include "Classes/view/account/UIPlayerProfile.h"
+#include "Classes/view/account/UIPlayerStatus.h"
+#include "Classes/view/shop/UIShop.h"
 
 RefPtr<UIBase> createPanelByID(PanelId id) {
     switch (id) {
@@ -69,6 +73,10 @@ RefPtr<UIBase> createPanelByID(PanelId id) {
         return UIChat::create();
 
         // The shop and the player
+    case PanelId::Shop: return UIShop::create();
+    case PanelId::PlayerStatus: return UIPlayerStatus::create();
+    case PanelId::PlayerProfile: return UIPlayerProfile::create();
+    case PanelId::PlayerGift: return UIPlayerGift::create(UIPlayerGift::getLastShown());
 
     default: return nullptr;
     }

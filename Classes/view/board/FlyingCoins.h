@@ -8,3 +8,6 @@
 void flyCoins(engine::Node& layer, engine::Vec2 from, engine::Vec2 to);
 /// Tumbling in an arc through `via`, as a stake goes into the pot.
 void tossCoins(engine::Node& layer, engine::Vec2 from, engine::Vec2 via, engine::Vec2 to);
+/// As gold or diamonds, in a wide sweep that ends on the very spot of the purse.
+void flyPrize(engine::Node& layer, const std::string& picture, engine::Vec2 from,
+              std::initializer_list<engine::Vec2> via, engine::Vec2 to);

@@ -1,6 +1,7 @@
 #include "Classes/logic/config/ConfigMan.h"
 #include "Classes/logic/controller/LogicMan.h"
 #include "Classes/logic/requests/MsgMan.h"
+#include "Classes/view/account/UIPlayerStatus.h"
 #include "Classes/view/base/PanelFactory.h"
 #include "Classes/view/base/Pulse.h"
 #include "Classes/view/board/UIGameMatch.h"
@@ -17,7 +18,7 @@ const GiftConfigItem* findGift(int64_t giftId) {
 
 void requestStatsAndGifts(int64_t userId) {
     MsgMan::getInstance().getUserStats(userId);
-    MsgMan::getInstance().getReceivedGiftList(userId, 0);
+    LogicMan::getInstance().requestGiftPage(userId, 0);
 }
 
 } // namespace
@@ -49,6 +50,7 @@ void UIGameMatch::onImgPortrait(Side side) {
 void UIGameMatch::onEventShowOppInfo() {
     stopIndicator();
     LogicMan::getInstance().getOtherPlayer().id = m_match->opponent.id;
+    switchTo(UIPlayerStatus::create(Whose::Other), Transition::MoveInFromTop, History::Push);
 }
 
 void UIGameMatch::onBtnChat() {

@@ -4,10 +4,12 @@
 #include "Classes/logic/model/GameUtil.h"
 #include "Classes/logic/requests/MsgMan.h"
 #include "Classes/logic/services/PortraitHelper.h"
+#include "Classes/view/account/UIPlayerStatus.h"
 #include "Classes/view/base/PanelFactory.h"
 #include "Classes/view/base/Pulse.h"
 #include "Classes/view/hub/UIHelp.h"
 #include "Classes/view/hub/UISettings.h"
+#include "Classes/view/shop/UILottery.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "framework/platform/ads/AdLogicMan.h"
@@ -193,7 +195,7 @@ void UICubehall::updateLotteryTime() {
 }
 
 bool UICubehall::isLotterySpinning() const {
-    return false;
+    return findDialog<UILottery>() != nullptr;
 }
 
 void UICubehall::onBtnStartGame(Ref*) {
@@ -216,7 +218,10 @@ void UICubehall::onBtnStartLiveGame(Ref*) {
     switchTo(createPanelByID(PanelId::LiveGameStart), Transition::MoveInFromBottom);
 }
 
-void UICubehall::onBtnFreeCoin(Ref*) {}
+void UICubehall::onBtnFreeCoin(Ref*) {
+    if (LogicMan::getInstance().getLotteryLeftTime() <= 0)
+        showDialog(UILottery::create(), /*onlyIfFocused=*/true);
+}
 
 void UICubehall::onBtnSettings(Ref*) {
     showDialog(UISettings::create(), /*onlyIfFocused=*/true);
@@ -230,7 +235,7 @@ void UICubehall::onImgPortrait(Ref*) {
     const int64_t myId = Game::getInstance().player.id;
     MsgMan::getInstance().getUserInfo(myId);
     MsgMan::getInstance().getUserStats(myId);
-    MsgMan::getInstance().getReceivedGiftList(myId, 0);
+    LogicMan::getInstance().requestGiftPage(myId, 0);
     switchTo(createPanelByID(PanelId::PlayerStatus), Transition::MoveInFromTop, History::Push);
 }
 
@@ -245,4 +250,5 @@ void UICubehall::onEventUpdateList() {
 
 void UICubehall::onEventShowOppInfo() {
     stopIndicator();
+    switchTo(UIPlayerStatus::create(Whose::Other), Transition::MoveInFromTop, History::Push);
 }

@@ -59,7 +59,7 @@ void UICubehall::onImgPortraitOpp(const GameMatch& match) {
         return;
     MsgMan::getInstance().getUserInfo(match.opponent.id);
     MsgMan::getInstance().getUserStats(match.opponent.id);
-    MsgMan::getInstance().getReceivedGiftList(match.opponent.id, 0);
+    LogicMan::getInstance().requestGiftPage(match.opponent.id, 0);
     startIndicator(localize("Loading..."));
 }
 

@@ -3,6 +3,7 @@
 #include "Classes/logic/controller/LogicMan.h"
 #include "Classes/logic/requests/MsgMan.h"
 #include "Classes/logic/text/BadWordsFilter.h"
+#include "Classes/view/account/UIPlayerStatus.h"
 #include "Classes/view/base/PanelFactory.h"
 #include "Classes/view/base/TypedText.h"
 
@@ -129,13 +130,13 @@ void UIChat::onImgPortraitOpp() {
     MsgMan& requests = MsgMan::getInstance();
     requests.getUserInfo(partner);
     requests.getUserStats(partner);
-    requests.getReceivedGiftList(partner, 0);
+    logic().requestGiftPage(partner, 0);
     startIndicator(localize("Loading..."));
 }
 
 void UIChat::onEventShowOppInfo() {
     stopIndicator();
-    switchTo(createPanelByID(PanelId::PlayerStatus), Transition::MoveInFromTop, History::Push);
+    switchTo(UIPlayerStatus::create(Whose::Other), Transition::MoveInFromTop, History::Push);
 }
 
 void UIChat::onEventUpdateChatList(const ChatMsgUpdateEvent& event) {

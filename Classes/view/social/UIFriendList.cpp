@@ -2,6 +2,7 @@
 
 #include "Classes/logic/controller/LogicMan.h"
 #include "Classes/logic/requests/MsgMan.h"
+#include "Classes/view/account/UIPlayerStatus.h"
 #include "Classes/view/base/PanelFactory.h"
 #include "Classes/view/base/Pulse.h"
 #include "Classes/view/base/TypedText.h"
@@ -100,7 +101,7 @@ void UIFriendList::onImgPortrait() {
         return;
     MsgMan& requests = MsgMan::getInstance();
     requests.getUserStats(buddy->id);
-    requests.getReceivedGiftList(buddy->id, 0);
+    LogicMan::getInstance().requestGiftPage(buddy->id, 0);
     requests.getUserInfo(buddy->id);
     startIndicator(localize("Loading..."));
 }
@@ -109,7 +110,7 @@ void UIFriendList::onEventShowInfo() {
     stopIndicator();
     // The viewed player is whoever the reply named, whichever row has been touched since.
     if (m_rows.shows(LogicMan::getInstance().getOtherPlayer().id))
-        switchTo(createPanelByID(PanelId::PlayerStatus), Transition::MoveInFromTop, History::Push);
+        switchTo(UIPlayerStatus::create(Whose::Other), Transition::MoveInFromTop, History::Push);
 }
 
 void UIFriendList::onBtnPlay() {
