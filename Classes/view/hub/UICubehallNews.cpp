@@ -39,12 +39,13 @@ void UICubehall::processGameOver(const GameMatch& match) {
         showMsgBox(localize("cubehall.refused", match.opponent.name));
     else if (match.getStatus() == MatchStatus::StartTimedOut)
         showMsgBox(localize("cubehall.waittimeout", match.opponent.name));
-    else
+    else if (match.getStatus() != MatchStatus::GaveUp)
         showDialog(createResultDialog(match));
 }
 
 void UICubehall::processLiveGameOver(const LiveGameMatch& match) {
-    showDialog(createResultDialog(match));
+    if (match.getStatus() != LiveStatus::GaveUp)
+        showDialog(createResultDialog(match));
 }
 
 void UICubehall::processTournamentAward(const LogicMan::TournamentAward& award) {
