@@ -1,3 +1,4 @@
+#include "Classes/logic/config/ConfigMan.h"
 #include "Classes/protocol/ErrorCode.h"
 #include "Classes/protocol/MatchMessages.h"
 #include "Classes/view/base/UIMessageBox.h"
@@ -193,6 +194,17 @@ TEST_F(Board, AnotherMatchEndingShowsNoResultHere) {
     EventMan::raise(kEventTypeDicePlayFinish);
     play(2);
     EXPECT_TRUE(isInHub());
+}
+
+TEST_F(Board, GiftsArriveOneAfterTheOtherPastAnUnknownOne) {
+    const std::vector<GiftConfigItem>& gifts = ConfigMan::getInstance().getGifts();
+    match->myData.newGiftIds = {gifts[0].id, 999, gifts[1].id, 998};
+    openBoard();
+    EXPECT_FALSE(board->haveFocus());
+    play(15);
+    EXPECT_TRUE(board->haveFocus());
+    EXPECT_EQ(board->get<ui::ImageView>("ImageView_Back/ImageView_NameBack/ImageView_MyGift").getTextureFile(),
+              gifts[1].icon);
 }
 
 TEST_F(Board, TheLastThreeBoxesShowFourFifthsDownTheCardAtEveryHeight) {
