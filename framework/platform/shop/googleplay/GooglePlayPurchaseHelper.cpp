@@ -1,13 +1,6 @@
 #include "framework/platform/shop/googleplay/GooglePlayPurchaseHelper.h"
 
-#include "engine/base/Immortal.h"
-
 namespace qel {
-
-GooglePlayPurchaseHelper& GooglePlayPurchaseHelper::getInstance() {
-    static engine::Immortal<GooglePlayPurchaseHelper> instance;
-    return *instance;
-}
 
 void GooglePlayPurchaseHelper::finishInit(int result) {
     dispatchEvent(GooglePlayFinishInitEvent(result));

@@ -3,8 +3,7 @@ package qel.googleiab;
 import com.google.iab.Inventory;
 import com.google.iab.Purchase;
 import java.util.List;
-import qel.host.Host;
-import qel.sandbox.Dialog;
+import qel.sandbox.Checkout;
 import qel.sandbox.Outcome;
 import qel.sandbox.Sandbox;
 
@@ -50,7 +49,7 @@ public final class GoogleIAB {
                 finishPurchase(resultOf(outcome), null);
             else if (store().owns(sku))
                 finishPurchase(ALREADY_OWNED, null);
-            else if (!playerAgrees())
+            else if (!Checkout.playerAgrees())
                 finishPurchase(CANCELLED, null);
             else
                 finishPurchase(OK, store().sell(sku, skuType, developerPayload));
@@ -65,11 +64,6 @@ public final class GoogleIAB {
             else
                 finishConsume(store().consume(purchase) ? OK : NOT_OWNED, purchase);
         });
-    }
-
-    private static boolean playerAgrees() {
-        return Host.isHeadless() ||
-            Dialog.ask("Sandbox store", "This is a test purchase. You will not be charged.", "Buy", "Cancel") == 0;
     }
 
     private static int resultOf(Outcome outcome) {

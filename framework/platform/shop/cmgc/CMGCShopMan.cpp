@@ -1,0 +1,33 @@
+#include "framework/platform/shop/cmgc/CMGCShopMan.h"
+
+namespace qel {
+
+CMGCShopMan& CMGCShopMan::getInstance() {
+    static engine::Immortal<CMGCShopMan> instance;
+    return *instance;
+}
+
+void CMGCShopMan::init() {
+    CMGCPurchaseHelper::init();
+    CMGCPurchaseHelper::getInstance().addEventListener(kEventTypeCMGCBillingResult, this,
+                                                       &CMGCShopMan::onBillingResult);
+}
+
+void CMGCShopMan::doBuyProduct(const ShopProduct& product) {
+    const Product own = asChannelProduct(product);
+    CMGCPurchaseHelper::doBilling(own.useSms != 0, own.isRepeated != 0, own.billingIndex);
+}
+
+void CMGCShopMan::onBillingResult(const CMGCBillingResultEvent& event) {
+    if (event.result != 0 || !_buyingProduct)
+        return onPostBuyProductFailed();
+    CMGCVerifyPurchaseReq request;
+    submitPayment(request, {});
+}
+
+void CMGCShopMan::onPostVerifyPurchase(bool ok, const ShopVerifyPurchaseRes& result) {
+    if (ok)
+        onPostVerifyPurchaseSuccess(result, {});
+}
+
+} // namespace qel
