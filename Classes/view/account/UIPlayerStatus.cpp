@@ -37,10 +37,10 @@ constexpr Vec2 kAgeFromGender{157, 0};
 } // namespace
 
 void UIPlayerStatus::onLocalize() {
-    addWidgetsToLocalizeList(kMain, {"ImageView_BG/ImageView_TitleBack/Label_Title",
-                                     "ImageView_BG/ImageView_BB2/Label_Title", "ImageView_Info/Label_GenderTitle",
-                                     "ImageView_Info/Label_AgeTitle", "ImageView_Info/TextField_Name",
-                                     "ImageView_Info/TextField_Age", "Button_AddFriend", "Button_Bind"});
+    addWidgetsToLocalizeList(
+        kMain, {"ImageView_BG/ImageView_TitleBack/Label_Title", "ImageView_BG/ImageView_BB2/Label_Title",
+                "ImageView_Info/Label_GenderTitle", "ImageView_Info/Label_AgeTitle", "ImageView_Info/TextField_Name",
+                "ImageView_Info/TextField_Age", "Button_AddFriend", "Label_Friend", "Button_Bind"});
     UIPlayerInfoBase::onLocalize();
 }
 
@@ -94,6 +94,7 @@ void UIPlayerStatus::updatePermissions() {
 
     const bool isFriend = Game::getInstance().player.friends.getFriendByID(getPlayer().id) != nullptr;
     getOnCard("Button_AddFriend").setVisible(!isSelf() && !isFriend);
+    getOnCard("Label_Friend").setVisible(!isSelf() && isFriend);
     getOnCard("Button_Bind").setVisible(editable);
     getOnCard("ImageView_BG/ImageView_BB2").setVisible(isSelf());
     getOnCard("ImageView_Info/Label_Email").setVisible(isSelf());
