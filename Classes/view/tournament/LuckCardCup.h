@@ -4,14 +4,10 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 
-#include <compare>
-
 /// What a luck card shows. Two equal ones are a pair.
 struct LuckCardReward {
     LuckCardPrize type{};
     int count = 0;
-
-    auto operator<=>(const LuckCardReward&) const = default;
 };
 
 /// One place of the luck-card table, with the card that lies in it.

@@ -78,7 +78,7 @@ void UITournamentLottery::onBtnCard(LuckCardCup& cup) {
 }
 
 void UITournamentLottery::onFlipOver(LuckCardCup& cup, LuckCardReward reward) {
-    const auto [twin, isFirstOfItsKind] = m_turned.emplace(reward, &cup);
+    const auto [twin, isFirstOfItsKind] = m_turned.emplace(std::pair(reward.type, reward.count), &cup);
     if (isFirstOfItsKind)
         return awaitCard();
     twin->second->showWin();

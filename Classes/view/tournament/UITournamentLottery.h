@@ -46,7 +46,8 @@ private:
 
     LuckCardDraw m_draw;
     std::array<LuckCardCup, kCupCount> m_cups;
-    std::map<LuckCardReward, LuckCardCup*> m_turned;
+    /// The cards turned in this deal, by their reward's type and count.
+    std::map<std::pair<LuckCardPrize, int>, LuckCardCup*> m_turned;
     /// A deal is under way, and no card is turning.
     bool m_isReady = false;
     ui::Widget* m_playAgain = nullptr;
