@@ -73,6 +73,35 @@ TEST(MatchJourney, AStakedMatchAgainstAHousePlayerPaysItsWinner) {
     phone.wait(1).expect("ImageView_HeadBack/Label_Gold", std::to_string(gold + stakesWon * kStake));
 }
 
+TEST(MatchJourney, EverySideTripLeadsBackToTheSameRoll) {
+    Phone phone({.height = 852});
+    startMatchWith(reachHub(phone), "Oscar");
+
+    // Bought rolls use up a new player's diamonds within a few turns.
+    while (!phone.tap("Button_Roll").wait(4).shows("MessageBox.csb")) {
+        if (isEnabled(phone, "Button_Roll"))
+            continue;
+        playAnyBox(phone);
+        takeMyTurn(phone);
+    }
+    const std::string chance = phone.text("ImageView_Lower7Me/Label_Text");
+    const auto comeBack = [&](const std::string& from, const std::string& button) {
+        phone.await(from).tap(button).wait(1).await("GameMatch.csb").expect("ImageView_Lower7Me/Label_Text", chance);
+        phone.expect("Label_NameOther", "Oscar").expect("Button_Roll/Label_Text", "Bonus Roll");
+    };
+    phone.tap("Button_OK");
+    comeBack("Shop.csb", "Button_Close");
+    phone.tap("ImageView_PortraitMe");
+    comeBack("PlayerStatus.csb", "Button_Close");
+    phone.tap("ImageView_PortraitOther");
+    comeBack("PlayerStatus.csb", "Button_Close");
+    phone.tap("Button_Chat");
+    comeBack("Chat.csb", "Button_Dice");
+    phone.tap("Button_Help");
+    comeBack("HelpPanel.csb", "Button_Close");
+    phone.tap("Button_Return").await("Cubehall.csb");
+}
+
 TEST(MatchJourney, AStakedMatchIsFoundAgainInMidTurnAfterTheGameWasClosed) {
     Phone phone;
     reachHub(phone);
@@ -121,6 +150,8 @@ TEST(MatchJourney, TwoPhonesOnOneServerPlayEachOther) {
     ann.await("Cubehall.csb").expect("Label_Gold", std::to_string(gold - kStake));
     bob.await("GameWin.csb").expect("ImageView_Opp/Label_Score", "Gave up");
     bob.expect("ImageView_HeadBack/Label_Gold", std::to_string(gold + kStake));
+    bob.tap("ImageView_Back/Button_Rematch").await("ImageView_Bet100").tap("Button_Search").await("GameMatch.csb");
+    bob.expect("Label_NameOther", ann.text("ImageView_HeadBack/Label_Name"));
 }
 
 } // namespace

@@ -40,6 +40,23 @@ void awaitMyTurn(Phone& phone) {
     awaitFocus(phone);
 }
 
+int playBestBox(Phone& phone, const std::vector<ShownBox>& before) {
+    // A preview reads like a score, so the boxes that were blank before the roll are tried first.
+    std::vector<ShownBox> boxes = myBoxes(phone);
+    std::ranges::stable_sort(boxes, std::greater{}, [&](const ShownBox& box) {
+        return std::pair(std::ranges::find(before, box.path, &ShownBox::path)->points < 0, box.points);
+    });
+    for (const ShownBox& box : boxes) {
+        if (!isEnabled(phone.tap(box.path), "ImageView_RollBack/Button_Play"))
+            continue;
+        const int points = std::stoi(phone.text(box.path + "/Label_Text"));
+        phone.tap("ImageView_RollBack/Button_Play");
+        waitUntil(phone, "the move", [&] { return !isEnabled(phone, "ImageView_RollBack/Button_Play"); });
+        return points;
+    }
+    throw std::runtime_error("no box can be picked");
+}
+
 } // namespace
 
 void waitUntil(Phone& phone, const std::string& what, const std::function<bool()>& condition) {
@@ -67,25 +84,15 @@ void rollDice(Phone& phone) {
     awaitFocus(phone);
 }
 
+int playAnyBox(Phone& phone) {
+    return playBestBox(phone, myBoxes(phone));
+}
+
 int playTurn(Phone& phone) {
     awaitMyTurn(phone);
     const std::vector<ShownBox> before = myBoxes(phone);
     rollDice(phone);
-
-    // A preview reads like a score, so the boxes that were blank before the roll are tried first.
-    std::vector<ShownBox> boxes = myBoxes(phone);
-    std::ranges::stable_sort(boxes, std::greater{}, [&](const ShownBox& box) {
-        return std::pair(std::ranges::find(before, box.path, &ShownBox::path)->points < 0, box.points);
-    });
-    for (const ShownBox& box : boxes) {
-        if (!isEnabled(phone.tap(box.path), "ImageView_RollBack/Button_Play"))
-            continue;
-        const int points = std::stoi(phone.text(box.path + "/Label_Text"));
-        phone.tap("ImageView_RollBack/Button_Play");
-        waitUntil(phone, "the move", [&] { return !isEnabled(phone, "ImageView_RollBack/Button_Play"); });
-        return points;
-    }
-    throw std::runtime_error("no box can be picked");
+    return playBestBox(phone, before);
 }
 
 } // namespace test

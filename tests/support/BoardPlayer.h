@@ -16,6 +16,9 @@ void waitUntil(Phone& phone, const std::string& what, const std::function<bool()
 /// Waits until Roll is on, rolls, and waits for the dice to land and any celebration to close.
 void rollDice(Phone& phone);
 
+/// Plays the dice that lie there in some open box.
+int playAnyBox(Phone& phone);
+
 /// Rolls once and plays the open box that scores most. It returns, with the points that the box showed, as soon as the
 /// move has been taken; the total may still be counting.
 int playTurn(Phone& phone);

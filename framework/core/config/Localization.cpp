@@ -82,7 +82,7 @@ bool Localization::hasLocalizedString(const std::string& key) const {
 }
 
 std::string Localization::getLocalizedString(const std::string& key) const {
-    if (!m_texts.contains(key))
+    if (!key.empty() && !m_texts.contains(key))
         engine::log("warning:Localization::getLocalizedString, missing text, key={}", key);
     return getLocalizedString(key, key);
 }
