@@ -5,6 +5,7 @@
 #include "Classes/view/board/UIGameMatch.h"
 #include "Classes/view/board/UIGameOver.h"
 #include "Classes/view/hub/UICubehall.h"
+#include "engine/layout/LayoutNode.h"
 #include "tests/support/ScreenTest.h"
 
 namespace test {
@@ -96,6 +97,20 @@ TEST_F(Hub, SectionsComeAndGoWithTheirMatchesAndTheNewestIsOnTop) {
     player().tournament.clearTournamentMatches();
     report({entry(4, MatchStatus::MyTurn), entry(2, MatchStatus::Refused)});
     EXPECT_THAT(items(), ElementsAre(kTop, "My Turn", "P4", "P3", "P1", kSettings, "Game Over", "P2", "P5"));
+}
+
+TEST_F(Hub, AListIndexNamesItsSectionAndRowUnlessItIsATitleOrButtons) {
+    report({entry(1, MatchStatus::MyTurn), entry(2, MatchStatus::GaveUp), entry(3, MatchStatus::GaveUp)});
+    const auto layout = engine::layout::LayoutNode::load("Cubehall/Cubehall.csb");
+    ui::Widget& back = dynamic_cast<ui::Widget&>(*layout->getChildren().front()).get("ImageView_Back");
+    HubList sections(back.get<ui::ListView>("ListView_Main"), back, {});
+    sections.update(false);
+    std::vector<int> rowIndices;
+    for (int index = 0; index < 9; ++index) {
+        if (const auto place = sections.calcTypedIndex(index))
+            rowIndices.push_back(sections.calcRealIndex(place->section, place->row));
+    }
+    EXPECT_THAT(rowIndices, ElementsAre(2, 5, 6));
 }
 
 TEST_F(Hub, TheRingShowsTheOpponentsTimeAndOnlyTheRestOfItsRowOpensTheMatch) {

@@ -120,6 +120,8 @@ public:
     /// Asks for the gifts of a user from that index on; index 0 starts the list afresh. While a page of that user's is
     /// unanswered no second one is asked for. True when one is on its way.
     bool requestGiftPage(int64_t userId, int index);
+    /// Asks for all that the screens about a user show: the profile, the statistics and the first gifts.
+    void requestProfile(int64_t userId);
 
     // --- Two players on this device. The events are those of a match on the server.
 

@@ -89,6 +89,12 @@ void LogicMan::onPrtcGiftGive(const S2CGiftGive& reply) {
     EventMan::raise(kEventTypeSendGift);
 }
 
+void LogicMan::requestProfile(int64_t userId) {
+    MsgMan::getInstance().getUserInfo(userId);
+    MsgMan::getInstance().getUserStats(userId);
+    requestGiftPage(userId, 0);
+}
+
 bool LogicMan::requestGiftPage(int64_t userId, int index) {
     if (m_awaitedGiftsOwner == userId)
         return true;

@@ -2,7 +2,6 @@
 
 #include "Classes/logic/model/Game.h"
 #include "Classes/logic/model/GameUtil.h"
-#include "Classes/logic/requests/MsgMan.h"
 #include "Classes/logic/services/PortraitHelper.h"
 #include "Classes/view/account/UIPlayerStatus.h"
 #include "Classes/view/base/PanelFactory.h"
@@ -232,10 +231,7 @@ void UICubehall::onBtnHelp(Ref*) {
 }
 
 void UICubehall::onImgPortrait(Ref*) {
-    const int64_t myId = Game::getInstance().player.id;
-    MsgMan::getInstance().getUserInfo(myId);
-    MsgMan::getInstance().getUserStats(myId);
-    LogicMan::getInstance().requestGiftPage(myId, 0);
+    LogicMan::getInstance().requestProfile(Game::getInstance().player.id);
     switchTo(createPanelByID(PanelId::PlayerStatus), Transition::MoveInFromTop, History::Push);
 }
 

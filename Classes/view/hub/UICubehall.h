@@ -51,7 +51,8 @@ private:
     void onRowTapped(HubList::Section section, int64_t id, HubList::Target target);
     void onBtnPlay(const GameMatchPtr& match);
     void onMsgBoxReplyInvite(int64_t matchId, MsgBoxResult result);
-    void onBtnRematch(const GameMatch& match);
+    void onBtnNudge(const GameMatchPtr& match, HubList::Target target);
+    void onBtnRematch(const GameMatchPtr& match, HubList::Target target);
     void onImgPortraitOpp(const GameMatch& match);
     /// Opens the board at once, on what is known of the match, and asks the server for the rest.
     void viewMatch(const GameMatchPtr& match);

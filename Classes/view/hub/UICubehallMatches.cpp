@@ -20,11 +20,10 @@ void UICubehall::onRowTapped(Section section, int64_t id, Target target) {
         onImgPortraitOpp(*match);
     else if (section == Section::MyTurn)
         onBtnPlay(match);
-    else if (target == Target::Row)
-        viewMatch(match);
-    else if (section == Section::Finished)
-        onBtnRematch(*match);
-    // That leaves the nudge button, which only shows the opponent's time.
+    else if (section == Section::TheirTurn)
+        onBtnNudge(match, target);
+    else
+        onBtnRematch(match, target);
 }
 
 void UICubehall::onBtnPlay(const GameMatchPtr& match) {
@@ -48,18 +47,25 @@ void UICubehall::onMsgBoxReplyInvite(int64_t matchId, MsgBoxResult result) {
     startIndicator(localize(accepted ? "Entering..." : "Loading..."));
 }
 
-void UICubehall::onBtnRematch(const GameMatch& match) {
-    if (match.isLocal)
-        return LogicMan::getInstance().localCreateGame();
-    switchTo(UIMatchBuddy::create(match.opponent.id), Transition::MoveInFromRight, History::Push);
+// The button itself only shows the opponent's time.
+void UICubehall::onBtnNudge(const GameMatchPtr& match, Target target) {
+    if (target == Target::Row)
+        viewMatch(match);
+}
+
+void UICubehall::onBtnRematch(const GameMatchPtr& match, Target target) {
+    if (target == Target::Row)
+        viewMatch(match);
+    else if (match->isLocal)
+        LogicMan::getInstance().localCreateGame();
+    else
+        switchTo(UIMatchBuddy::create(match->opponent.id), Transition::MoveInFromRight, History::Push);
 }
 
 void UICubehall::onImgPortraitOpp(const GameMatch& match) {
     if (match.isLocal)
         return;
-    MsgMan::getInstance().getUserInfo(match.opponent.id);
-    MsgMan::getInstance().getUserStats(match.opponent.id);
-    LogicMan::getInstance().requestGiftPage(match.opponent.id, 0);
+    LogicMan::getInstance().requestProfile(match.opponent.id);
     startIndicator(localize("Loading..."));
 }
 

@@ -126,11 +126,7 @@ void UIChat::onBtnClear() {
 }
 
 void UIChat::onImgPortraitOpp() {
-    const int64_t partner = logic().getChatOppId();
-    MsgMan& requests = MsgMan::getInstance();
-    requests.getUserInfo(partner);
-    requests.getUserStats(partner);
-    logic().requestGiftPage(partner, 0);
+    logic().requestProfile(logic().getChatOppId());
     startIndicator(localize("Loading..."));
 }
 
