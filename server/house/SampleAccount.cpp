@@ -22,15 +22,18 @@ constexpr int kSavings = 600'000;
 
 /// A day on which the user made a friend, got a gift, chatted, played a match and took part in the tournament.
 void spendDay(World& day, Id userId, Id newFriendId, Id bestFriendId) {
-    friends::befriend(day, userId, newFriendId);
+    friends::befriend(day, userId, newFriendId, day.now);
     Gift gift{.kind = day.chance.pick(day.catalog.game.giftConfig).id,
               .giverId = newFriendId,
               .receiverId = userId,
               .givenAt = day.now,
               .listed = true};
     day.db.save(gift);
-    chat::write(day, userId, bestFriendId, day.chance.pick(day.catalog.smallTalk));
-    chat::write(day, bestFriendId, userId, day.chance.pick(day.catalog.smallTalk));
+    for (const auto& [from, to] : {std::pair(userId, bestFriendId), std::pair(bestFriendId, userId)}) {
+        ChatLine line = chat::write(day, from, to, day.chance.pick(day.catalog.smallTalk));
+        line.unread = false;
+        day.db.save(line);
+    }
 
     const int score = day.chance.between(kLowestScore, kHighestScore);
     auto stats = day.db.get<Stats>(userId);

@@ -162,14 +162,15 @@ void sendEntry(Call& call, TurnMatch& match) {
     call.send(reply);
 }
 
-void sendCards(Call& call, TurnMatch& match) {
+void sendCards(Call& call, TurnMatch& match, NewGifts newGifts) {
     const Side side = match.sideOf(call.userId);
     S2CGamblingData reply;
     reply.gamblingId = match.id;
     reply.bet = match.stake;
     reply.status = static_cast<int>(report(call, match));
     reply.myData = makeCard(call, match, side);
-    reply.myData.newGiftList = gifts::takeNewInMatch(call, match.id);
+    if (newGifts == NewGifts::Deliver)
+        reply.myData.newGiftList = gifts::takeNewInMatch(call, match.id);
     reply.opponentData = makeCard(call, match, opposite(side));
     call.send(reply);
 }
@@ -220,7 +221,7 @@ void play(Call& call, const C2SGamblingPartResult& request) {
     match.turn.requirePlayable(kRules, match.seats[match.mover].card, box);
     makeMove(call, match, box);
 
-    sendCards(call, match);
+    sendCards(call, match, NewGifts::Keep);
     wallet::tellChanges(call);
     if (match.isOver())
         luck::sendNewDraws(call);

@@ -30,7 +30,9 @@ void onTurnDue(World& world, Id matchId);
 
 /// Sends the match's list entry, without which a client ignores the match.
 void sendEntry(Call& call, TurnMatch& match);
-void sendCards(Call& call, TurnMatch& match);
+/// A board does not play the gifts that come with the reply to a move, so there they are kept for the next time.
+enum class NewGifts { Deliver, Keep };
+void sendCards(Call& call, TurnMatch& match, NewGifts newGifts = NewGifts::Deliver);
 [[nodiscard]] std::vector<GamblingProgressItem> listRunning(Call& call);
 /// The caller's running matches, and once each the finished ones.
 [[nodiscard]] std::vector<GamblingProgressItem> reportNews(Call& call);

@@ -13,20 +13,20 @@ std::optional<Invitation> findInvitation(World& world, Id senderId, Id receiverI
     return world.db.find<Invitation>("receiverId = ? AND senderId = ?", receiverId, senderId);
 }
 
-FriendItem describe(Call& call, Id friendId, Seconds lastMet) {
+FriendItem describe(Call& call, Id friendId, Seconds lastMatchAt) {
     const auto user = call.db.get<User>(friendId);
     FriendItem item;
     item.friendId = user.id;
     item.friendName = user.name;
     item.friendPortrait = user.portraitUrl(call.origin);
-    item.lastGamblingTime = lastMet;
+    item.lastGamblingTime = lastMatchAt;
     return item;
 }
 
 S2CFriendList makeList(Call& call) {
     S2CFriendList reply;
     for (const Friendship& friendship : call.db.all<Friendship>("userId = ?", call.userId))
-        reply.friendList.push_back(describe(call, friendship.friendId, friendship.lastMet));
+        reply.friendList.push_back(describe(call, friendship.friendId, friendship.lastMatchAt));
     return reply;
 }
 
@@ -36,18 +36,18 @@ bool areFriends(World& world, Id one, Id other) {
     return world.db.contains<Friendship>("userId = ? AND friendId = ?", one, other);
 }
 
-void befriend(World& world, Id one, Id other) {
+void befriend(World& world, Id one, Id other, Seconds lastMatchAt) {
     for (const auto& [from, to] : {std::pair(one, other), std::pair(other, one)}) {
         world.db.remove<Invitation>("receiverId = ? AND senderId = ?", to, from);
         world.db.remove<Friendship>("userId = ? AND friendId = ?", from, to);
-        Friendship friendship{.userId = from, .friendId = to, .lastMet = world.now};
+        Friendship friendship{.userId = from, .friendId = to, .lastMatchAt = lastMatchAt};
         world.db.save(friendship);
     }
 }
 
 void noteMatch(World& world, Id one, Id other) {
     if (areFriends(world, one, other))
-        befriend(world, one, other);
+        befriend(world, one, other, world.now);
 }
 
 void offer(World& world, Id senderId, Id receiverId) {
@@ -104,7 +104,7 @@ void answerInvitation(Call& call, const C2SFriendInvitationAnswer& request) {
     reply.answer = request.answer;
     if (request.answer) {
         befriend(call, call.userId, request.senderId);
-        reply.friendData = describe(call, request.senderId, call.now);
+        reply.friendData = describe(call, request.senderId, 0);
     }
     call.send(reply);
 }

@@ -11,12 +11,12 @@ struct Friendship {
     Id id = 0;
     Id userId = 0;
     Id friendId = 0;
-    Seconds lastMet = 0;
+    Seconds lastMatchAt = 0; ///< 0 until the two have played as friends.
 
     static void fields(auto& self, auto&& field) {
         field("userId", self.userId);
         field("friendId", self.friendId);
-        field("lastMet", self.lastMet);
+        field("lastMatchAt", self.lastMatchAt);
     }
 };
 
@@ -36,8 +36,8 @@ struct Invitation {
 namespace friends {
 
 [[nodiscard]] bool areFriends(World& world, Id one, Id other);
-/// Makes the two friends who have met just now.
-void befriend(World& world, Id one, Id other);
+/// Makes the two friends, or renews their friendship.
+void befriend(World& world, Id one, Id other, Seconds lastMatchAt = 0);
 /// Notes that the two have just played, if they are friends.
 void noteMatch(World& world, Id one, Id other);
 /// Two who offer each other their friendship are friends at once.

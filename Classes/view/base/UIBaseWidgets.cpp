@@ -67,7 +67,8 @@ void UIBase::localize() {
         if (auto* text = dynamic_cast<ui::Text*>(widget)) {
             text->setString(localize(text->getString()));
         } else if (auto* button = dynamic_cast<ui::Button*>(widget)) {
-            button->setTitleText(localize(button->getTitleText()));
+            if (!button->getTitleText().empty())
+                button->setTitleText(localize(button->getTitleText()));
             if (ignoreContentSize)
                 button->setIgnoreContentSize(true);
         } else if (auto* image = dynamic_cast<ui::ImageView*>(widget)) {

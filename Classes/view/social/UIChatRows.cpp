@@ -9,7 +9,7 @@
 namespace {
 
 constexpr int kPageSize = 20;
-/// Messages that are at most this many seconds from a date row share it.
+/// Messages that are at most this many seconds apart share a date row.
 constexpr int64_t kSameDateSeconds = 300;
 constexpr float kScrollSeconds = 0.5f;
 
@@ -107,13 +107,13 @@ void UIChat::addRow(RefPtr<ui::Widget> row, int64_t time, Age age) {
 }
 
 void UIChat::addDateMsg(int64_t time, Age age) {
-    const bool isNear = std::abs(time - m_referenceTime) <= kSameDateSeconds;
+    const auto isNear = [time](int64_t other) { return std::abs(time - other) <= kSameDateSeconds; };
     if (age == Age::New) {
-        if (!isNear)
+        if (!isNear(m_referenceTime))
             insertDateRow(time, m_list->getItemCount());
         return;
     }
-    if (!isNear && m_oldestShownTime > 0)
+    if (m_oldestShownTime > 0 && !isNear(m_oldestShownTime))
         insertDateRow(m_oldestShownTime, 1);
     if (age == Age::OldestOfBatch)
         insertDateRow(time, 0);

@@ -72,6 +72,11 @@ void UIFriendList::onEnterTransitionDidFinish() {
     onEventFriendList();
 }
 
+void UIFriendList::onExit() {
+    MsgMan::getInstance().removeAllCallbacksForListener(this);
+    UIBase::onExit();
+}
+
 void UIFriendList::updateInvitationBadge() {
     ui::Widget& badge = get(kMainPath).get("ImageView_TabInvitation/ImageView_NewInvite");
     badge.setVisible(LogicMan::getInstance().getPlayer().hasNewInvitation);
@@ -135,8 +140,8 @@ void UIFriendList::onBtnSearch() {
     const std::string name = getTrimmedText(*m_nameInput);
     if (name.empty())
         return;
-    const auto onLost = [screen = RefPtr<UIFriendList>(this)] { screen->onEventInviteFriendFail(); };
-    m_isInviting = MsgMan::getInstance().inviteFriend(name, {.onFailure = onLost});
+    m_isInviting = MsgMan::getInstance().inviteFriend(
+        name, {.listener = this, .onFailure = [this] { onEventInviteFriendFail(); }});
     startIndicator(localize("Inviting..."));
 }
 

@@ -9,6 +9,7 @@ public:
     UIFriendList() : UIScreen("Cubehall/FriendList.csb", PanelId::FriendList) {}
 
     void onEnterTransitionDidFinish() override;
+    void onExit() override;
 
 private:
     void onLocalize() override;
