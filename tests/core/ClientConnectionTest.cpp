@@ -13,6 +13,8 @@ using namespace qel;
 using namespace std::string_literals;
 
 constexpr int kPatienceMs = 20'000;
+/// The message at which a Client lets go of its connection.
+constexpr char kFarewell[] = "bye";
 
 struct Chat : Record<Chat, Protocol> {
     static constexpr int kType = 77;
@@ -30,9 +32,9 @@ public:
     Client() { coder = &JsonProtocolCoder::getDefaultInstance(); }
     ~Client() override { close(true); }
 
-    std::string next() {
+    std::string next(int patienceMs = kPatienceMs) {
         std::string news = "nothing";
-        static_cast<void>(m_news.pop(news, kPatienceMs, false));
+        static_cast<void>(m_news.pop(news, patienceMs, false));
         return news;
     }
 
@@ -40,7 +42,12 @@ private:
     void onConnected(bool success) override { m_news.push(success ? "connected" : "unreachable"); }
     void onClosed(CloseReason reason) override { m_news.push(fmt::format("closed {}", static_cast<int>(reason))); }
     void onProtocolError() override { m_news.push("protocol error"); }
-    void onNewProtocol(std::unique_ptr<Protocol> message) override { m_news.push(dynamic_cast<Chat&>(*message).text); }
+    void onNewProtocol(std::unique_ptr<Protocol> message) override {
+        const std::string& text = dynamic_cast<Chat&>(*message).text;
+        m_news.push(text);
+        if (text == kFarewell)
+            close(true);
+    }
 
     BlockingQueue<std::string> m_news;
 };
@@ -169,6 +176,26 @@ TEST_F(ClientConnectionTest, AServerThatCannotBeReachedIsReported) {
         EXPECT_EQ(m_client.next(), "unreachable");
         EXPECT_EQ(m_client.next(), "closed 3");
     }
+}
+
+TEST_F(ClientConnectionTest, AServerThatAcceptsNothingIsGivenUpAtTheTimeLimit) {
+    // The first connection fills the backlog, so the second gets no answer.
+    listen(m_listener, 0);
+    Client first;
+    ASSERT_TRUE(first.connect("127.0.0.1", m_port, 10));
+    ASSERT_EQ(first.next(), "connected");
+
+    ASSERT_TRUE(m_client.connect("127.0.0.1", m_port, 1));
+    EXPECT_EQ(m_client.next(), "unreachable");
+    EXPECT_EQ(m_client.next(), "closed 3");
+}
+
+TEST_F(ClientConnectionTest, ACallbackThatLetsGoHearsNoMoreOfTheSameRead) {
+    connect(m_client);
+    send(packetOf(chatText(kFarewell)) + packetOf(chatText("unheard")));
+    EXPECT_EQ(receive(1), "");
+    EXPECT_EQ(m_client.next(), kFarewell);
+    EXPECT_EQ(m_client.next(1), "nothing");
 }
 
 TEST_F(ClientConnectionTest, AConnectionMayBeDestroyedInTheMiddleOfTraffic) {

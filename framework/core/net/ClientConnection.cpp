@@ -60,9 +60,13 @@ void ClientConnection::close(bool ownerGone, CloseReason reason) {
         socket->close(reason);
 }
 
-void ClientConnection::onNewPackets(const std::vector<std::string>& bodies) {
-    for (const std::string& body : bodies)
+void ClientConnection::onNewPackets(const ClientSocket& source, const std::vector<std::string>& bodies) {
+    for (const std::string& body : bodies) {
+        // A callback may have given the socket up, or destroyed this connection.
+        if (!source.hasConnection())
+            return;
         onNewPacket(unpack(body));
+    }
 }
 
 void ClientConnection::onNewPacket(const std::string& text) {

@@ -37,7 +37,7 @@ protected:
 private:
     friend class ClientSocket;
 
-    void onNewPackets(const std::vector<std::string>& bodies);
+    void onNewPackets(const ClientSocket& source, const std::vector<std::string>& bodies);
 
     Mutex m_socketMutex;
     std::shared_ptr<ClientSocket> m_socket;

@@ -177,7 +177,7 @@ void ClientSocket::doRead() {
     std::vector<std::string> bodies;
     const bool isSound = cutPackets(m_readBuffer, bodies);
     if (!bodies.empty())
-        callBack([&bodies](ClientConnection& connection) { connection.onNewPackets(bodies); });
+        callBack([&](ClientConnection& connection) { connection.onNewPackets(*this, bodies); });
     if (!isSound)
         close(CloseReason::Error);
 }
@@ -200,7 +200,7 @@ bool ClientSocket::writePass() {
     if (reason != CloseReason::None && reason != CloseReason::Requested)
         return false;
     if (m_linkState == LinkState::Connecting) {
-        finishConnecting();
+        checkWrite();
         return true;
     }
     topUpWriteBuffer();
@@ -210,7 +210,7 @@ bool ClientSocket::writePass() {
     return true;
 }
 
-void ClientSocket::finishConnecting() {
+void ClientSocket::checkWrite() {
     const short events = waitFor(m_descriptor, POLLOUT, std::chrono::seconds(m_connectTimeout));
     int error = 0;
     socklen_t size = sizeof error;

@@ -32,6 +32,8 @@ public:
     /// Requests a close. Once it has returned, no callback is running on another thread and none will start.
     void onConnectionDeleted();
     [[nodiscard]] CloseReason isClosed() const { return m_closeReason; }
+    /// False once the connection has let go. Only a callback may ask.
+    [[nodiscard]] bool hasConnection() const { return m_connection != nullptr; }
 
 private:
     enum class LinkState { Idle, Connecting, Connected };
@@ -68,7 +70,8 @@ private:
     [[nodiscard]] bool readPass();
     void doRead();
     [[nodiscard]] bool writePass();
-    void finishConnecting();
+    /// Waits for the outcome of connecting, and reports it.
+    void checkWrite();
     void topUpWriteBuffer();
     void doWrite();
     void releaseDescriptor();

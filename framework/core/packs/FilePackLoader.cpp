@@ -1,26 +1,12 @@
 #include "framework/core/packs/FilePackLoader.h"
 
-#include "engine/base/Immortal.h"
-#include "framework/core/packs/FilePackReader.h"
 #include "framework/core/util/ClientUtils.h"
 
 #include <array>
 #include <bit>
-#include <deque>
 
 namespace qel {
 namespace {
-
-struct Tables {
-    /// A deque, so that opening a pack does not move the others.
-    std::deque<FilePack> filePacks;
-    FilePackReader::Index fileRecords;
-};
-
-Tables& tables() {
-    static engine::Immortal<Tables> instance;
-    return *instance;
-}
 
 /// The first answer of the two searches, in the order of the load mode.
 template <typename Result>
@@ -39,6 +25,9 @@ Result search(const std::string& name, Result (*inPack)(const std::string&), Res
 }
 
 } // namespace
+
+engine::Immortal<std::deque<FilePack>> FilePackLoader::_filePacks;
+engine::Immortal<FilePackReader::Index> FilePackLoader::_fileRecords;
 
 bool FilePackLoader::loadPack(const std::string& name) {
     std::string path;
@@ -60,10 +49,10 @@ bool FilePackLoader::openPack(const std::string& path, bool inBundle) {
         return false;
 
     for (auto& [name, record] : *index) {
-        record.packIndex = static_cast<int>(tables().filePacks.size());
-        tables().fileRecords[name] = record;
+        record.packIndex = static_cast<int>(_filePacks->size());
+        (*_fileRecords)[name] = record;
     }
-    tables().filePacks.push_back(pack);
+    _filePacks->push_back(pack);
     return true;
 }
 
@@ -72,7 +61,7 @@ bool FilePackLoader::existFile(const std::string& name) {
 }
 
 bool FilePackLoader::existFileInPack(const std::string& name) {
-    return tables().fileRecords.contains(name);
+    return _fileRecords->contains(name);
 }
 
 bool FilePackLoader::existFileInScatter(const std::string& name) {
@@ -100,16 +89,16 @@ std::optional<std::string> FilePackLoader::loadFileInScatter(const std::string& 
 }
 
 void FilePackLoader::getFileNames(std::vector<std::string>& names) {
-    for (const auto& [name, record] : tables().fileRecords)
+    for (const auto& [name, record] : *_fileRecords)
         names.push_back(name);
 }
 
 bool FilePackLoader::getFileInfo(const std::string& name, const FilePack*& pack, const FilePackRecord*& record) {
-    const auto found = tables().fileRecords.find(name);
-    if (found == tables().fileRecords.end())
+    const auto found = _fileRecords->find(name);
+    if (found == _fileRecords->end())
         return false;
     record = &found->second;
-    pack = &tables().filePacks[record->packIndex];
+    pack = &_filePacks->at(record->packIndex);
     return true;
 }
 

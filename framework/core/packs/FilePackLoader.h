@@ -1,7 +1,9 @@
 #pragma once
 
-#include "framework/core/packs/FilePack.h"
+#include "engine/base/Immortal.h"
+#include "framework/core/packs/FilePackReader.h"
 
+#include <deque>
 #include <optional>
 #include <vector>
 
@@ -17,7 +19,7 @@ public:
         std::string name;
     };
 
-    /// Opens the pack that ClientUtils::findResPath finds under that name.
+    /// Opens the pack that ClientUtils::findResPath finds under that name; on Android it finds none.
     [[nodiscard]] static bool loadPack(const std::string& name);
     /// Adds the files of a pack, in place of those that earlier packs have under the same names.
     [[nodiscard]] static bool openPack(const std::string& path, bool inBundle);
@@ -37,6 +39,11 @@ public:
 
     /// Where existFile and loadFile look.
     static inline LoadMode _loadMode = LoadMode::PacksThenLoose;
+
+private:
+    /// A deque, so that opening a pack does not move the others.
+    static engine::Immortal<std::deque<FilePack>> _filePacks;
+    static engine::Immortal<FilePackReader::Index> _fileRecords;
 };
 
 } // namespace qel

@@ -6,7 +6,8 @@ namespace qel {
 
 const FilePackReader* FilePackReader::ofVersion(int version) {
     static const FilePackReaderV1 first;
-    return version == kFilePackV1 ? &first : nullptr;
+    static const std::map<int, const FilePackReader*> _readers = {{kFilePackV1, &first}};
+    return _readers.contains(version) ? _readers.at(version) : nullptr;
 }
 
 } // namespace qel

@@ -3,12 +3,14 @@
 #include "framework/core/packs/FilePackV1.h"
 
 #include <algorithm>
+#include <map>
 
 namespace qel {
 
 const FilePackWriter* FilePackWriter::ofVersion(int version) {
     static const FilePackWriterV1 first;
-    return version == kFilePackV1 ? &first : nullptr;
+    static const std::map<int, const FilePackWriter*> _writers = {{kFilePackV1, &first}};
+    return _writers.contains(version) ? _writers.at(version) : nullptr;
 }
 
 bool FilePackWriter::checkIfEncryptContent(const std::string& path) {

@@ -1,10 +1,10 @@
 #include "framework/core/util/Random.h"
 
 #include "engine/base/Immortal.h"
+#include "framework/core/threads/Mutex.h"
 #include "framework/core/util/MTRandom.h"
 
 #include <cstring>
-#include <mutex>
 #include <numeric>
 
 namespace qel {
@@ -12,7 +12,7 @@ namespace {
 
 template <typename T>
 struct SharedGenerator {
-    std::mutex mutex;
+    Mutex mutex;
     MTRandom<T> generator;
 };
 
@@ -24,13 +24,13 @@ SharedGenerator<T>& sharedGenerator() {
 
 template <typename T, typename Result>
 Result draw(Result (MTRandom<T>::*operation)()) {
-    const std::scoped_lock lock(sharedGenerator<T>().mutex);
+    const ScopedMutex lock(sharedGenerator<T>().mutex);
     return (sharedGenerator<T>().generator.*operation)();
 }
 
 template <typename T>
 void reseed(T value) {
-    const std::scoped_lock lock(sharedGenerator<T>().mutex);
+    const ScopedMutex lock(sharedGenerator<T>().mutex);
     sharedGenerator<T>().generator.seed(value);
 }
 
