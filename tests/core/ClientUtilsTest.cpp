@@ -159,6 +159,7 @@ TEST_F(ClientUtilsTest, ABubbleReachesOutAroundItsWrappedText) {
     const auto bubble = ClientUtils::createScale9Text(text, "", 20, engine::kBlack, {}, {},
                                                       "Cubehall/Portrait/portrait.png", 4, 4, 4, 4, 10, 120);
     EXPECT_EQ(bubble->getContentSize(), size);
+    EXPECT_EQ(dynamic_cast<engine::Label&>(*bubble->getChildren().back()).getTextSize(), size);
     EXPECT_EQ(bubble->getChildren().front()->getBoundingBox(),
               (engine::Rect{-10, -10, size.width + 20, size.height + 20}));
 }

@@ -66,7 +66,8 @@ RefPtr<Node> ClientUtils::createScale9Text(const std::string& text, const std::s
                                            float insetLeft, float insetTop, float insetRight, float insetBottom,
                                            float margin, float width) {
     const auto label = createWrappedLabel(text, fontName, fontSize, width, horizontal, vertical);
-    const Size size = label->getContentSize();
+    const Size size = label->getTextSize();
+    label->setDimensions(size);
     auto node = Node::create();
     node->setContentSize(size);
 
