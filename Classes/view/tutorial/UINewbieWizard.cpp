@@ -89,6 +89,7 @@ void UINewbieWizard::onBtnRoll(ui::Widget* sender) {
     sender->setEnabled(false);
     m_tips->setVisible(false);
     get("ImageView_Back/ImageView_Arrow").setVisible(false);
+    get("ImageView_Back/ImageView_Bottom/Label_Text").setVisible(false);
 
     const Vec2 middle{0, getWinSize().height / 2};
     for (std::size_t die = 0; die < m_dice.size(); ++die) {
