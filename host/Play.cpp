@@ -68,6 +68,7 @@ bool runOnDevice(const PlayOptions& options, std::optional<Script> script) {
     if (options.gate.empty())
         server.emplace(server::LocalServer::Options{.dataDir = options.dataDir / kServerFolder, .seed = options.seed});
     const std::string gate = server ? fmt::format("127.0.0.1:{}", server->port()) : options.gate;
+    engine::log("info:play, gate={}", gate);
     device.setGate(gate);
 
     return runApplication(options, gate, script);

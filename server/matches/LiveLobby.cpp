@@ -187,9 +187,6 @@ void challenge(Call& call, const C2SLiveMatchFriend& request) {
     require(canBet(call, opponent.id, request.bet), ServerError::LiveGamblingOpponentGoldNotEnough);
 
     sendChallenge(call, call.userId, opponent.id, request.bet);
-    // For a rematch with a stranger, too, the client looks the opponent up among its friends.
-    if (!isFriend)
-        friends::sendListWith(call, opponent.id);
     call.send(S2CLiveMatchFriend());
 }
 

@@ -66,12 +66,6 @@ void onHouseAnswers(World& world, Id invitationId) {
         befriend(world, invitation->senderId, invitation->receiverId);
 }
 
-void sendListWith(Call& call, Id guestId) {
-    S2CFriendList reply = makeList(call);
-    reply.friendList.push_back(describe(call, guestId, call.now));
-    call.send(reply);
-}
-
 void list(Call& call, const C2SFriendList&) {
     call.send(makeList(call));
 }

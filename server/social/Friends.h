@@ -43,8 +43,6 @@ void noteMatch(World& world, Id one, Id other);
 /// Two who offer each other their friendship are friends at once.
 void offer(World& world, Id senderId, Id receiverId);
 void onHouseAnswers(World& world, Id invitationId);
-/// Sends the caller's friends and, for this once, one more player.
-void sendListWith(Call& call, Id guestId);
 
 void list(Call& call, const C2SFriendList& request);
 void invite(Call& call, const C2SFriendInvite& request);

@@ -130,7 +130,7 @@ TEST_F(LiveMatches, SearchingAgainGivesUpTheMatchLeftBehind) {
     EXPECT_EQ(bob.takePushes().get<S2CLiveGamblingResultPush>().result, static_cast<int>(LiveStatus::OpponentGaveUp));
     EXPECT_THAT(bob.ask<C2SLiveMatchFriend>(ann.id, 100), isBatch<S2CLiveMatchFriendAnswer>()) << "Ann is busy";
     ann.ask<C2SLiveMatchMeCancel>();
-    EXPECT_THAT(bob.ask<C2SLiveMatchFriend>(ann.id, 100), (isBatch<S2CFriendList, S2CLiveMatchFriend>()));
+    EXPECT_THAT(bob.ask<C2SLiveMatchFriend>(ann.id, 100), isBatch<S2CLiveMatchFriend>());
 }
 
 TEST_F(LiveMatches, AChallengeIsRefusedWithdrawnOrAccepted) {

@@ -129,6 +129,14 @@ Phone& Phone::killAndRestart() {
     return *this;
 }
 
+int Phone::serverPort() const {
+    const std::string text = log();
+    std::smatch found;
+    if (!std::regex_search(text, found, std::regex(R"(gate=\S+:(\d+))")))
+        throw std::runtime_error("the game has not named its server");
+    return std::stoi(found[1]);
+}
+
 void Phone::launch() {
     std::vector<std::string> arguments = {"--headless",
                                           "--script",

@@ -78,6 +78,8 @@ public:
     Phone& killAndRestart();
 
     [[nodiscard]] const std::filesystem::path& dataDir() const { return m_data.path(); }
+    /// Where a RemotePlayer finds this phone's server, once the game has started.
+    [[nodiscard]] int serverPort() const;
     /// Standard error of the present launch.
     [[nodiscard]] std::string log() const { return m_program->log(); }
     /// What the Java sandboxes have received.

@@ -115,8 +115,8 @@ void LogicMan::processLiveChallenge() {
 
 void LogicMan::onPrtcLiveGamblingData(const S2CLiveGamblingData& reply) {
     LiveGameMatch& match = *m_liveMatch;
-    // Data that came after the board had closed has left a finished match here. The opponent is the new one already.
-    if (match.isOver() && match.id != reply.liveGamblingId) {
+    // The record may still hold a match that has ended, or that was left for a challenge. The opponent is the new one.
+    if (match.id != reply.liveGamblingId && (match.isOver() || !isFinished(LiveStatus{reply.status}))) {
         const Opponent opponent = match.opponent;
         match.resetData();
         match.opponent = opponent;

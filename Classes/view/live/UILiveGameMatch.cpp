@@ -124,7 +124,7 @@ void UILiveGameMatch::update(float seconds) {
 void UILiveGameMatch::onTurnTimeout() {
     m_match->resetRollData();
     closeTurn();
-    updateTotalScore(Side::Mine, false);
+    updateMyTotalScore(false);
     startPolling();
 }
 
@@ -142,10 +142,9 @@ void UILiveGameMatch::updateData(bool withDice) {
         updateDiceResult(false);
 }
 
-void UILiveGameMatch::updateTotalScore(Side side, bool animate) {
-    LiveSeat& seat = side == Side::Mine ? m_me : m_opponent;
-    showTotal(*seat.counter, m_match->getTotalScore(side), animate);
-    seat.sums.showAfterMove(m_match->card(side));
+void UILiveGameMatch::updateTotalScore(LiveSeat& seat, const ScoreCard& card, bool animate) {
+    showTotal(*seat.counter, card.getTotalScore(), animate);
+    seat.sums.showAfterMove(card);
 }
 
 void UILiveGameMatch::showOppScore(Box box) {

@@ -32,7 +32,9 @@ private:
 
     // Drawing
     void updateData(bool withDice);
-    void updateTotalScore(Side side, bool animate);
+    void updateMyTotalScore(bool animate) { updateTotalScore(m_me, m_match->myData, animate); }
+    void updateOppTotalScore(bool animate) { updateTotalScore(m_opponent, m_match->oppData, animate); }
+    static void updateTotalScore(LiveSeat& seat, const ScoreCard& card, bool animate);
     void showOppScore(Box box);
     void scrollToShow(const Node& label);
     [[nodiscard]] bool isCounting() const { return m_me.counter->isSpinning() || m_opponent.counter->isSpinning(); }

@@ -42,7 +42,7 @@ void UILiveGameMatch::onEventHandleError(const ErrorEvent& event) {
 void UILiveGameMatch::onMyMoveTaken() {
     restartTurnTime();
     closeTurn();
-    updateTotalScore(Side::Mine, true);
+    updateMyTotalScore(true);
     updateData(false);
     m_dice.flyOff(getWinSize().width / 4);
     startPolling();
@@ -51,7 +51,7 @@ void UILiveGameMatch::onMyMoveTaken() {
 void UILiveGameMatch::onOppMoved() {
     restartTurnTime();
     unschedule(kPollTimer);
-    updateTotalScore(Side::Opponent, true);
+    updateOppTotalScore(true);
     updateData(true);
 
     // A match can end on the opponent's turn without a move.
