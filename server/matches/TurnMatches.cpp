@@ -111,11 +111,11 @@ GamblingProgressItem makeEntry(Call& call, TurnMatch& match) {
     return entry;
 }
 
-GamblingDataItem makeCard(World& world, const TurnMatch& match, Side side) {
+GamblingDataItem makeCard(Call& call, const TurnMatch& match, Side side) {
     GamblingDataItem card;
     card.useId = match.seats[side].userId;
     card.boxes = match.seats[side].card.boxes;
-    card.lastGiftId = gifts::lastInMatch(world, card.useId, match.id);
+    card.lastGiftId = gifts::lastInMatch(call, card.useId, match.id);
     return card;
 }
 

@@ -16,9 +16,11 @@ constexpr int kPageSize = 10;
 
 } // namespace
 
-Id lastInMatch(World& world, Id receiverId, Id matchId) {
+Id lastInMatch(Call& call, Id receiverId, Id matchId) {
+    // The caller's own gifts stay a surprise until the board has unwrapped them.
     const auto gift =
-        world.db.find<Gift>("receiverId = ? AND matchId = ? ORDER BY id DESC LIMIT 1", receiverId, matchId);
+        call.db.find<Gift>("receiverId = ? AND matchId = ? AND (played OR receiverId != ?) ORDER BY id DESC LIMIT 1",
+                           receiverId, matchId, call.userId);
     return gift ? gift->kind : Gift::kNone;
 }
 

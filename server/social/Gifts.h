@@ -32,8 +32,8 @@ struct Gift {
 
 namespace gifts {
 
-/// The kind of the last gift that the player has received in the match, or `Gift::kNone`.
-[[nodiscard]] Id lastInMatch(World& world, Id receiverId, Id matchId);
+/// The kind of the last gift that the player has received in the match, as the caller knows it, or `Gift::kNone`.
+[[nodiscard]] Id lastInMatch(Call& call, Id receiverId, Id matchId);
 /// The kinds of the gifts that the caller's board has yet to play, oldest first, and only once.
 [[nodiscard]] std::vector<Id> takeNewInMatch(Call& call, Id matchId);
 /// Names the matches in which gifts wait for the caller.
