@@ -8,12 +8,12 @@ void LoginPanel::onEnterTransitionDidFinish() {
     listen(kEventTypeLoginFail, &LoginPanel::onEventLoginFail);
 }
 
-void LoginPanel::replaceWith(RefPtr<UIBase> next) {
+void LoginPanel::replaceWith(const RefPtr<UIBase>& next) {
     Node* parent = getParent();
     if (!parent || !next)
         return;
     removeFromParent();
-    parent->addChild(std::move(next));
+    parent->addChild(next);
 }
 
 void LoginPanel::onEventLoginFail(const LoginFailEvent& event) {

@@ -11,7 +11,7 @@ public:
 
 protected:
     virtual void showError(const std::string& text) = 0;
-    void replaceWith(RefPtr<UIBase> next);
+    void replaceWith(const RefPtr<UIBase>& next);
 
 private:
     void onEventLoginFail(const LoginFailEvent& event);

@@ -35,7 +35,7 @@ public:
 
     /// Brings every section up to date.
     void update(bool playSoundOnNew);
-    /// The rings take no part in the dimming, so they are hidden under a dialog.
+    /// Hides the nudge rings while a dialog dims the hub.
     void setDark(bool dark);
 
     /// The index in the list view of a section's row or title.
