@@ -43,8 +43,11 @@ private:
 
 /// A gift that a player has received.
 struct ReceivedGift : qel::Record<ReceivedGift> {
+    /// The match id of a gift that is sent outside a match.
+    static constexpr int64_t kNoMatch = -1;
+
     int64_t giftId = -1;
-    int64_t matchId = -1; ///< -1 outside a match.
+    int64_t matchId = kNoMatch;
     int64_t giverId = 0;
     std::string giverName;
     std::string giverPortrait;

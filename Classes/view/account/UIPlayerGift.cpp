@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int64_t kNoMatch = -1;
-
 // Against the card's height.
 constexpr float kRoomAboveSheet = 18;
 constexpr float kRoomAroundSheet = 145;
@@ -137,7 +135,7 @@ void UIPlayerGift::onBtnReturnFavor(const Player::Gift& gift) {
 void UIPlayerGift::onMsgBoxReturnGift(MsgBoxResult result, const Player::Gift& gift) {
     if (result != MsgBoxResult::Ok)
         return;
-    MsgMan::getInstance().giveGift(gift.giftId, gift.giverId, kNoMatch);
+    MsgMan::getInstance().giveGift(gift.giftId, gift.giverId, Player::Gift::kNoMatch);
     startIndicator(localize("Sending..."));
 }
 

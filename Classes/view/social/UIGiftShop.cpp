@@ -5,12 +5,6 @@
 #include "Classes/logic/requests/MsgMan.h"
 #include "Classes/view/base/ShopOffer.h"
 
-namespace {
-
-constexpr int64_t kNoMatch = -1;
-
-} // namespace
-
 void UIGiftShop::onLocalize() {
     addWidgetsToLocalizeList("ImageView_Back", {"ImageView_Top/ImageView_Title",
                                                 "ImageView_Top/ImageView_Title/Label_Text", "ImageView_OP/Button_Buy"});
@@ -94,6 +88,6 @@ void UIGiftShop::onMsgBoxBuyGift(MsgBoxResult result) {
     if (const GameMatchPtr match = logic.getCurMatch())
         MsgMan::getInstance().giveGift(gift->id, match->opponent.id, match->id);
     else
-        MsgMan::getInstance().giveGift(gift->id, logic.getOtherPlayer().id, kNoMatch);
+        MsgMan::getInstance().giveGift(gift->id, logic.getOtherPlayer().id, Player::Gift::kNoMatch);
     startIndicator(localize("Sending..."));
 }
