@@ -38,4 +38,9 @@ void Turn::requirePlayable(const TurnRules& mode, const ScoreCard& card, Box box
     require(rollCount > 0, mode.notRolledYet);
 }
 
+void Turn::retell(Call& call, const S2CProtocolBase& roll) {
+    for (; forgottenRolls > 0; --forgottenRolls)
+        call.send(roll);
+}
+
 } // namespace server

@@ -17,6 +17,7 @@ struct TurnRules {
 struct Turn {
     Dice dice{};
     int rollCount = 0;
+    int forgottenRolls = 0; ///< The rolls that the client has dropped with its records.
 
     /// Rolls the dice that are not held, whatever the rules.
     void throwDice(Chance& chance, const Holds& held);
@@ -28,9 +29,15 @@ struct Turn {
     /// Refuses the request unless the dice may go into that box.
     void requirePlayable(const TurnRules& mode, const ScoreCard& card, Box box) const;
 
+    /// Notes that the client no longer knows of this turn's rolls.
+    void noteForgotten() { forgottenRolls = rollCount; }
+    /// Sends the dice once for each forgotten roll, since a client knows how many there were only by counting them.
+    void retell(Call& call, const S2CProtocolBase& roll);
+
     static void fields(auto& self, auto&& field) {
         field("dice", self.dice);
         field("rollCount", self.rollCount);
+        field("forgottenRolls", self.forgottenRolls);
     }
 };
 

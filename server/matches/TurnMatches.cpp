@@ -119,14 +119,19 @@ GamblingDataItem makeCard(Call& call, const TurnMatch& match, Side side) {
     return card;
 }
 
-std::vector<GamblingProgressItem> listUnreported(Call& call, bool withFinished) {
-    std::vector<GamblingProgressItem> entries;
-    for (TurnMatch& match : call.db.all<TurnMatch>(
-             "(seats_0_userId = ?1 AND reported_0 = 0) OR (seats_1_userId = ?1 AND reported_1 = 0)", call.userId)) {
-        if (match.isKnownTo(match.sideOf(call.userId)) && (withFinished || !match.isOver()))
-            entries.push_back(makeEntry(call, match));
-    }
-    return entries;
+S2CGamblingRoll makeRoll(const TurnMatch& match) {
+    S2CGamblingRoll roll;
+    roll.gamblingId = match.id;
+    roll.dice = match.turn.dice;
+    return roll;
+}
+
+/// The caller's running matches, and the finished ones whose end they have not heard of.
+std::vector<TurnMatch> findUnreported(Call& call) {
+    auto matches = call.db.all<TurnMatch>(
+        "(seats_0_userId = ?1 AND reported_0 = 0) OR (seats_1_userId = ?1 AND reported_1 = 0)", call.userId);
+    std::erase_if(matches, [&](const TurnMatch& match) { return !match.isKnownTo(match.sideOf(call.userId)); });
+    return matches;
 }
 
 } // namespace
@@ -176,11 +181,23 @@ void sendCards(Call& call, TurnMatch& match, NewGifts newGifts) {
 }
 
 std::vector<GamblingProgressItem> listRunning(Call& call) {
-    return listUnreported(call, false);
+    std::vector<GamblingProgressItem> entries;
+    for (TurnMatch& match : findUnreported(call)) {
+        if (match.isMover(call.userId)) {
+            match.turn.noteForgotten();
+            call.db.save(match);
+        }
+        if (!match.isOver())
+            entries.push_back(makeEntry(call, match));
+    }
+    return entries;
 }
 
 std::vector<GamblingProgressItem> reportNews(Call& call) {
-    return listUnreported(call, true);
+    std::vector<GamblingProgressItem> entries;
+    for (TurnMatch& match : findUnreported(call))
+        entries.push_back(makeEntry(call, match));
+    return entries;
 }
 
 void answerInvitation(Call& call, const C2SInviteOpponentMsg& request) {
@@ -208,11 +225,7 @@ void roll(Call& call, const C2SGamblingRoll& request) {
     TurnMatch match = matchAtMyTurn(call, request.gamblingId, ServerError::GamblingTurnError);
     match.turn.roll(call, kRules, request.held);
     call.db.save(match);
-
-    S2CGamblingRoll reply;
-    reply.gamblingId = match.id;
-    reply.dice = match.turn.dice;
-    call.send(reply);
+    call.send(makeRoll(match));
 }
 
 void play(Call& call, const C2SGamblingPartResult& request) {
@@ -246,6 +259,10 @@ void giveUp(Call& call, const C2SGamblingSurrender& request) {
 void showCards(Call& call, const C2SGamblingData& request) {
     TurnMatch match = knownMatch(call, request.gamblingId);
     sendCards(call, match);
+    if (match.isMover(call.userId)) {
+        match.turn.retell(call, makeRoll(match));
+        call.db.save(match);
+    }
 }
 
 void showEntry(Call& call, const C2SGamblingSpecificProgress& request) {

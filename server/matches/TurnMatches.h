@@ -33,6 +33,7 @@ void sendEntry(Call& call, TurnMatch& match);
 /// A board does not play the gifts that come with the reply to a move, so there they are kept for the next time.
 enum class NewGifts { Deliver, Keep };
 void sendCards(Call& call, TurnMatch& match, NewGifts newGifts = NewGifts::Deliver);
+/// The list replaces the client's records, so `showCards` will tell it each match's dice again.
 [[nodiscard]] std::vector<GamblingProgressItem> listRunning(Call& call);
 /// The caller's running matches, and once each the finished ones.
 [[nodiscard]] std::vector<GamblingProgressItem> reportNews(Call& call);

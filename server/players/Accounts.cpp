@@ -7,6 +7,7 @@
 #include "server/players/Profile.h"
 #include "server/players/Pushes.h"
 #include "server/players/Stats.h"
+#include "server/rewards/LuckCards.h"
 #include "server/rewards/Rewards.h"
 #include "server/rewards/Shop.h"
 
@@ -38,6 +39,7 @@ std::string openSession(Call& call) {
 void admit(Call& call, const C2SProtocolBase& request, const User& user, bool isNew) {
     call.userId = user.id;
     pushes::forgetDevice(call, user.id);
+    luck::offerAgain(call, user.id);
     if (isNew)
         house::welcome(call, user.id);
 

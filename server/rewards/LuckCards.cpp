@@ -68,9 +68,17 @@ void sendNewDraws(Call& call) {
         send(call, draw);
 }
 
+void offerAgain(World& world, Id userId) {
+    for (Draw& draw : world.db.all<Draw>("userId = ? AND told AND NOT claimed", userId)) {
+        draw.told = false;
+        world.db.save(draw);
+    }
+}
+
 void claim(Call& call, const C2SReceiveLuckCardLottery& request) {
     Draw draw = ownDraw(call, request.serialNumber);
     require(!std::exchange(draw.claimed, true), ServerError::OperateIllegal);
+    draw.told = true;
     call.db.save(draw);
 
     const Draw::Card prize = draw.findPair().value();

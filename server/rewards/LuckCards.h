@@ -52,6 +52,8 @@ enum class EarnedIn { Match, Run };
 void award(World& world, Id userId, Id matchId, EarnedIn earnedIn);
 /// Sends the draws that the caller has not had.
 void sendNewDraws(Call& call);
+/// Makes the user's unclaimed draws new again, in case their message was lost; a client ignores those that it holds.
+void offerAgain(World& world, Id userId);
 
 void claim(Call& call, const C2SReceiveLuckCardLottery& request);
 void buyAnother(Call& call, const C2SBuyLuckCardLottery& request);

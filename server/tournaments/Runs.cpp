@@ -32,11 +32,16 @@ void sendCard(Call& call, const Run& run) {
     call.send(reply);
 }
 
-void sendDice(Call& call, const Run& run) {
-    S2CTournamentRoll reply;
-    reply.serialNumber = run.id;
-    reply.dice = run.turn.dice;
-    call.send(reply);
+S2CTournamentRoll makeRoll(const Run& run) {
+    S2CTournamentRoll roll;
+    roll.serialNumber = run.id;
+    roll.dice = run.turn.dice;
+    return roll;
+}
+
+std::vector<Run> findOpen(Call& call) {
+    return call.db.all<Run>("userId = ? AND closed = 0 AND tournamentId = ? ORDER BY id", call.userId,
+                            tournaments::current(call).id);
 }
 
 void expire(Call& call, Run& run) {
@@ -87,16 +92,25 @@ void start(Call& call) {
 
 std::vector<TournamentDataItem> listOpen(Call& call) {
     std::vector<TournamentDataItem> items;
-    for (Run& run : call.db.all<Run>("userId = ? AND closed = 0 AND tournamentId = ? ORDER BY id", call.userId,
-                                     tournaments::current(call).id)) {
+    for (Run& run : findOpen(call)) {
         TournamentDataItem& item = items.emplace_back();
         item.tournamentId = run.tournamentId;
         item.serialNumber = run.id;
         item.boxes = run.card.boxes;
-        run.diceForgotten = true;
+        run.turn.noteForgotten();
         call.db.save(run);
     }
     return items;
+}
+
+void sendOpen(Call& call) {
+    S2CCurrentTournamentList reply;
+    for (const Run& run : findOpen(call)) {
+        reply.tournamentId = run.tournamentId;
+        reply.serialNumberList.push_back(run.id);
+    }
+    if (!reply.serialNumberList.empty())
+        call.send(reply);
 }
 
 void sendExpired(Call& call) {
@@ -121,12 +135,8 @@ void show(Call& call, const C2STournamentData& request) {
     if (hasExpired(call, run))
         return expire(call, run);
     sendCard(call, run);
-    if (!std::exchange(run.diceForgotten, false))
-        return;
+    run.turn.retell(call, makeRoll(run));
     call.db.save(run);
-    // The client knows how many rolls a turn has had only by counting them.
-    for (int roll = 0; roll < run.turn.rollCount; ++roll)
-        sendDice(call, run);
 }
 
 void roll(Call& call, const C2STournamentRoll& request) {
@@ -136,7 +146,7 @@ void roll(Call& call, const C2STournamentRoll& request) {
     require(!run.closed, kRules.noRollsLeft);
     run.turn.roll(call, kRules, request.held);
     call.db.save(run);
-    sendDice(call, run);
+    call.send(makeRoll(run));
 }
 
 void play(Call& call, const C2STournamentPartResult& request) {

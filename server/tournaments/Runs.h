@@ -13,8 +13,7 @@ struct Run {
     Id userId = 0;
     ScoreCard card;
     Turn turn;
-    bool closed = false;        ///< It is finished, or its player knows that it has expired.
-    bool diceForgotten = false; ///< The client has dropped the roll in progress.
+    bool closed = false; ///< It is finished, or its player knows that it has expired.
 
     static void fields(auto& self, auto&& field) {
         field("tournamentId", self.tournamentId);
@@ -22,7 +21,6 @@ struct Run {
         field("card", self.card);
         field("turn", self.turn);
         field("closed", self.closed);
-        field("diceForgotten", self.diceForgotten);
     }
 };
 
@@ -32,6 +30,8 @@ namespace runs {
 void start(Call& call);
 /// The list replaces the client's records, so `show` will tell it each run's dice again.
 [[nodiscard]] std::vector<TournamentDataItem> listOpen(Call& call);
+/// Names the caller's open runs, if any, for a client whose save is older than some of them.
+void sendOpen(Call& call);
 /// Closes the caller's runs that have outlived their tournament, and says so.
 void sendExpired(Call& call);
 

@@ -3,6 +3,7 @@
 #include "server/base/Timers.h"
 #include "server/house/House.h"
 #include "server/players/Wallet.h"
+#include "server/tournaments/Runs.h"
 #include "server/tournaments/Standings.h"
 
 #include <fmt/chrono.h>
@@ -66,6 +67,7 @@ void sendPrizes(Call& call) {
 
 void show(Call& call, const C2SCurrentTournament&) {
     sendSummary(call);
+    runs::sendOpen(call);
 }
 
 } // namespace server::tournaments

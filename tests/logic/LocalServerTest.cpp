@@ -1,9 +1,14 @@
 #include "server/LocalServer.h"
+#include "BuildSettings.h"
 #include "Classes/logic/model/GameUtil.h"
 #include "Classes/logic/requests/MsgMan.h"
+#include "Classes/logic/text/BadWordsFilter.h"
 #include "Classes/logic/text/Localize.h"
+#include "framework/platform/accounts/AccountMan.h"
+#include "framework/platform/ads/AdLogicMan.h"
 #include "framework/platform/shop/ShopMan.h"
 #include "tests/support/LogicTest.h"
+#include "tools/packer/Outputs.h"
 
 namespace test {
 namespace {
@@ -13,7 +18,9 @@ using testing::ElementsAre;
 /// The real client logic and the real server, with nothing scripted between them.
 class WithTheLocalServer : public LogicTest {
 protected:
-    void SetUp() override {
+    void SetUp() override { start(); }
+
+    void start() {
         const std::string gate = fmt::format("127.0.0.1:{}", m_server.port());
         device().setGate(gate);
         launch(gate);
@@ -91,6 +98,71 @@ TEST_F(WithTheLocalServer, APurchaseIsVerifiedAndCredited) {
     EXPECT_THAT(heard(), ElementsAre(kEventTypeBoughtProduct));
     EXPECT_THAT(Game::getInstance().boughtProducts, ElementsAre(product->productId));
     EXPECT_GT(player().diamond, diamonds);
+}
+
+TEST_F(WithTheLocalServer, APurchaseThatEndsAfterALogoutIsCreditedAtTheNextLogin) {
+    qel::ShopMan* shop = qel::ShopMan::getActiveShopMan(qel::PurchasePlatform::GooglePlay);
+    const int diamonds = player().diamond;
+    shop->buyProduct(shop->getProducts().front());
+    logic().logout(true);
+    passTime(1s);
+
+    logic().quickLogin();
+    passTime(1s);
+    EXPECT_EQ(player().diamond, diamonds + 2 * shop->getProducts().front()->quantity);
+}
+
+TEST_F(WithTheLocalServer, TheSaveHoldsEachRollAndMoveAsSoonAsItIsAnswered) {
+    const auto reloaded = [](int64_t id) {
+        const std::string token = Game::getInstance().token;
+        EXPECT_TRUE(Game::getInstance().load(qel::AccountMan::getInstance().dataPath));
+        Game::getInstance().token = token;
+        return player().getMatchByID(id);
+    };
+    requests.matchMe(100);
+    settle();
+    const GameMatchPtr match = logic().getCurMatch();
+    requests.rollDice(match->id, {});
+    settle();
+    const GameMatchPtr rolled = reloaded(match->id);
+    ASSERT_NE(rolled, nullptr);
+    EXPECT_EQ(rolled->roll.dice, match->roll.dice);
+    EXPECT_EQ(rolled->roll.rollCount, 1);
+
+    requests.sendGamblingResult(match->id, Box::Chance);
+    settle();
+    EXPECT_EQ(reloaded(match->id)->roll.rollCount, 0);
+}
+
+TEST_F(WithTheLocalServer, OnlyASeasonedPlayerIsShownAnAdAfterAMatch) {
+    const auto adsShown = [] {
+        qel::AdLogicMan::getInstance().showAd(1, /*force=*/false, /*noDelay=*/true);
+        passTime(1s);
+        return std::ranges::count_if(sandbox::callsOf("AdMobInterstitial"),
+                                     [](const std::string& call) { return call.starts_with("showAd(1,"); });
+    };
+    EXPECT_EQ(adsShown(), 0);
+
+    qel::Account veteran;
+    veteran.setAccount(qel::AccountType::Email, settings::kSampleEmail,
+                       qel::AccountMan::getInstance().digestPassword(settings::kSamplePassword));
+    logic().login(veteran);
+    passTime(1s);
+    EXPECT_EQ(adsShown(), 1);
+}
+
+/// The server has a newer set of resources than the app was packaged with.
+class WithAPublishedUpdate : public WithTheLocalServer {
+protected:
+    void SetUp() override {
+        const packer::Tree files = {{"cfg/bad_words.txt", "fiddlesticks\n"}};
+        packer::writeUpdateSet(packer::ResourceSet(files), dataDir() / "server/resources");
+        start();
+    }
+};
+
+TEST_F(WithAPublishedUpdate, LoadingFetchesItBeforeTheConfigurationIsRead) {
+    EXPECT_TRUE(BadWordsFilter::getInstance().hasBadWords("Oh, fiddlesticks"));
 }
 
 } // namespace

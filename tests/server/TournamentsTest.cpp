@@ -88,6 +88,19 @@ TEST_F(Tournaments, MidnightPaysThePrizeAndExpiresOpenRunsOnce) {
               kAllOnes);
 }
 
+TEST_F(Tournaments, TheNextLoginBringsBackOpenRunsAndUnclaimedDraws) {
+    const int64_t claimed = playRun(ann, 6).get<S2CLuckCardLottery>().serialNumber;
+    const int64_t lost = playRun(ann, 6).get<S2CLuckCardLottery>().serialNumber;
+    const int64_t open = enter(ann);
+    ann.ask<C2SReceiveLuckCardLottery>(claimed);
+
+    RemotePlayer later(port(), ann.device);
+    EXPECT_THAT(later.ask<C2SCurrentTournament>().get<S2CCurrentTournamentList>().serialNumberList,
+                testing::Contains(open));
+    EXPECT_THAT(later.ask<C2SGamblingProgress>().all<S2CLuckCardLottery>(),
+                ElementsAre(testing::Field(&S2CLuckCardLottery::serialNumber, lost)));
+}
+
 TEST_F(Tournaments, EachLuckCardDrawPaysItsFirstPairOnce) {
     auto draw = playRun(ann, 6).get<S2CLuckCardLottery>();
     EXPECT_EQ(bob.ask<C2SReceiveLuckCardLottery>(draw.serialNumber).error(), ServerError::OperateIllegal);

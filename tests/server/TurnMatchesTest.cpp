@@ -109,6 +109,21 @@ TEST_F(TurnMatches, HeldDiceStayAndFurtherRollsCostDiamondsUpToTheLimit) {
     EXPECT_EQ(ann.ask<C2SGamblingRoll>(match).error(), ServerError::GamblingRollError);
 }
 
+TEST_F(TurnMatches, AClientWithoutASaveIsToldItsTurnsRollsAgainOnce) {
+    const int64_t match = startMatch();
+    bob.ask<C2SGamblingRoll>(match);
+    const auto dice = bob.ask<C2SGamblingRoll>(match).get<S2CGamblingRoll>().dice;
+    ann.ask<C2SGamblingAndTournamentInfo>();
+    EXPECT_THAT(bob.ask<C2SGamblingData>(match), isBatch<S2CGamblingData>());
+
+    bob.ask<C2SGamblingAndTournamentInfo>();
+    EXPECT_THAT(ann.ask<C2SGamblingData>(match), isBatch<S2CGamblingData>());
+    const Answer opened = bob.ask<C2SGamblingData>(match);
+    EXPECT_THAT(opened, (isBatch<S2CGamblingData, S2CGamblingRoll, S2CGamblingRoll>()));
+    EXPECT_EQ(opened.get<S2CGamblingRoll>().dice, dice);
+    EXPECT_THAT(bob.ask<C2SGamblingData>(match), isBatch<S2CGamblingData>());
+}
+
 TEST_F(TurnMatches, AMatchThatIsNeverAcceptedCostsNothing) {
     const int64_t refused = invite(ann, bob.name, 100);
     move(ann, refused, Box::Ones);

@@ -66,7 +66,7 @@ void writePackage(const ResourceSet& resources, const fs::path& package) {
 
 void writeUpdateSet(const ResourceSet& resources, const fs::path& folder) {
     writeTree(resources.servedFiles(), folder);
-    writeTree({{"latest", resources.meta().dir + " " + resources.meta().name + "\n"}}, folder);
+    writeTree({{"latest.txt", resources.meta().dir + " " + resources.meta().name + "\n"}}, folder);
 }
 
 } // namespace packer

@@ -88,6 +88,8 @@ public:
     void applicationDidBecomeActive();
     void applicationEnterForeground();
     void applicationEnterBackground();
+    /// Besides its timer, every roll and change of turn saves: the server tells those only once, so a save without them
+    /// would show old dice, or offer a roll as free that costs diamonds.
     bool saveData();
     /// Opens the app's page in the store.
     void updateGameVersion();

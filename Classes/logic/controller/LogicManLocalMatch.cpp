@@ -47,6 +47,7 @@ void LogicMan::localPlayDice(Box box) {
         match->setStatus(outcomeOf(*match));
         EventMan::raise(GameOverEvent(match));
     }
+    saveData();
     EventMan::raise(kEventTypeDicePlayFinish);
     if (ended)
         m_curMatch.reset();
@@ -57,6 +58,7 @@ void LogicMan::localGiveUp() {
     if (!match)
         return;
     match->setStatus(match->isMyTurn() ? MatchStatus::GaveUp : MatchStatus::OpponentGaveUp);
+    saveData();
     EventMan::raise(kEventTypeGamblingSurrender);
     m_curMatch.reset();
 }

@@ -26,9 +26,11 @@ GameMatch matchOf(const GamblingProgressItem& entry) {
 } // namespace
 
 void LogicMan::onPrtcGamblingProgress(const S2CGamblingProgress& reply) {
+    bool hasNews = false;
     for (const GamblingProgressItem& entry : reply.gamblingProgressList) {
         GameMatchPtr match = m_player.getMatchByID(entry.gamblingId);
         const bool wasOver = match && match->isOver();
+        hasNews |= !match || match->getStatus() != MatchStatus{entry.status};
         if (match)
             applyListEntry(*match, entry);
         else
@@ -42,6 +44,8 @@ void LogicMan::onPrtcGamblingProgress(const S2CGamblingProgress& reply) {
             match->oppData[move.box] = move.score;
         m_completedMatches.push_back(match->id);
     }
+    if (hasNews)
+        saveData();
     EventMan::raise(kEventTypePlayingGameChange);
 }
 
@@ -71,6 +75,8 @@ void LogicMan::onPrtcGamblingData(const S2CGamblingData& reply) {
     match->setStatus(MatchStatus{reply.status});
     match->myData = reply.myData;
     match->oppData = reply.opponentData;
+    if (match->getStatus() != oldStatus)
+        saveData();
     if (!isFinished(oldStatus) && match->isOver())
         EventMan::raise(GameOverEvent(match));
 
@@ -95,6 +101,7 @@ void LogicMan::onPrtcGamblingRoll(const S2CGamblingRoll& reply) {
     match->roll.dice = reply.dice;
     if (++match->roll.rollCount > kRollsPerTurn)
         ++match->bonusRollsUsed;
+    saveData();
     if (match == getCurMatch())
         EventMan::raise(kEventTypeReceiveDiceResult);
 }
@@ -104,6 +111,7 @@ void LogicMan::onPrtcGamblingSurrender(const S2CGamblingSurrender& reply) {
     if (!match)
         return;
     match->setStatus(MatchStatus::GaveUp);
+    saveData();
     if (match == getCurMatch())
         EventMan::raise(kEventTypeGamblingSurrender);
 }
@@ -118,6 +126,7 @@ void LogicMan::onPrtcInviteOpponentMsg(const S2CInviteOpponentMsg& reply) {
     if (reply.answer || !m_player.getMatchByID(reply.gamblingId))
         return;
     m_player.removeGameMatch(reply.gamblingId);
+    saveData();
     EventMan::raise(kEventTypeRefuseRequest);
 }
 

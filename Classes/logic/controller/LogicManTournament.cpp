@@ -68,6 +68,7 @@ void LogicMan::onPrtcTournamentRoll(const S2CTournamentRoll& reply) {
         return;
     run->roll.dice = reply.dice;
     ++run->roll.rollCount;
+    saveData();
     EventMan::raise(kEventTypeTournamentDiceResult);
 }
 
@@ -76,6 +77,7 @@ void LogicMan::onPrtcTournamentPartResult(const S2CTournamentPartResult& reply) 
     if (!run)
         return;
     run->recordMove(Box{reply.dicePosition}, reply.diceScore);
+    saveData();
     EventMan::raise(kEventTypeTournamentScoreSent);
     if (!run->isGameOver())
         return;

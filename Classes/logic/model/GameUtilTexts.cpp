@@ -30,7 +30,7 @@ std::string GameUtil::getBoxName(Box box) {
 }
 
 std::string GameUtil::getBet(const GameMatch& match) {
-    return std::to_string(int64_t{match.bet} * 2);
+    return localize("%d", int64_t{match.bet} * 2);
 }
 
 std::string GameUtil::getStartTime(const GameMatch& match) {
