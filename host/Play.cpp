@@ -22,6 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr uint64_t kTourSeed = 1;
+constexpr char kWindowIcon[] = "Cubehall/GameMatch/5.png";
 
 /// Keeps SDL from making a sound, and from turning Ctrl+C into an event that no window would read.
 void detachFromDesktop() {
@@ -35,6 +36,7 @@ bool runApplication(const PlayOptions& options, const std::string& gate, std::op
     engine::MainLoop loop(application);
     if (!loop.launch({.title = "Tumblevex", .size = options.size, .headless = options.headless}))
         return false;
+    loop.setWindowIcon(kWindowIcon);
 
     bool succeeded = true;
     if (script) {

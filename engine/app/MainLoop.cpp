@@ -3,6 +3,7 @@
 #include "engine/app/Director.h"
 #include "engine/app/Window.h"
 #include "engine/input/InputDispatcher.h"
+#include "engine/render/TextureCache.h"
 
 #include <algorithm>
 #include <thread>
@@ -43,6 +44,11 @@ bool MainLoop::launch(const WindowOptions& options) {
     const bool launched = m_application.onLaunched();
     m_lastFrame = m_nextFrame = RealClock::now();
     return launched;
+}
+
+void MainLoop::setWindowIcon(const std::string& file) {
+    if (const auto icon = m_window ? TextureCache::getInstance().addImage(file) : nullptr)
+        m_window->setIcon(icon->getImage());
 }
 
 void MainLoop::runFrame() {

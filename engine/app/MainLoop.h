@@ -20,6 +20,8 @@ public:
 
     /// Opens the window, unless headless, and launches the application; a failure is logged.
     [[nodiscard]] bool launch(const WindowOptions& options);
+    /// Shows a picture of the launched application on its window, if it has one.
+    void setWindowIcon(const std::string& file);
     /// Waits until the next frame is due, handles the window's input, steps the director and shows the result.
     void runFrame();
     /// Runs frames until the director has ended, as it does when the window is closed.

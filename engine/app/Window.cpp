@@ -3,6 +3,7 @@
 #include "engine/app/Director.h"
 #include "engine/base/Log.h"
 #include "engine/input/InputDispatcher.h"
+#include "engine/render/Surface.h"
 
 #include <algorithm>
 
@@ -89,6 +90,10 @@ bool Window::create(const std::string& title, Size size, Uint32 flags) {
                                     static_cast<int>(size.width), static_cast<int>(size.height),
                                     flags | SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN));
     return m_window != nullptr;
+}
+
+void Window::setIcon(const Image& icon) {
+    SDL_SetWindowIcon(m_window.get(), surfaceOver(icon).get());
 }
 
 std::optional<Window::Request> Window::pollEvents() {

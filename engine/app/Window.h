@@ -19,6 +19,7 @@ public:
 
     /// In pixels.
     [[nodiscard]] Size getFrameSize() const { return m_screen->getSize(); }
+    void setIcon(const Image& icon);
     /// Handles waiting events up to the first one that concerns the life cycle.
     [[nodiscard]] std::optional<Request> pollEvents();
     /// Draws a frame, as far as it differs from the one that shows.

@@ -7,6 +7,8 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 
+#include <set>
+
 namespace engine::layout {
 namespace {
 
@@ -97,7 +99,11 @@ bool ControlButtonLoader::setAttribute(Node& node, const Attribute& attribute) c
 bool checkPicture(const Attribute& attribute) {
     if (TextureCache::getInstance().tryAddImage(attribute.value))
         return true;
-    log("error:{}", LayoutError(attribute.location, "missing picture '{}'", attribute.value).what());
+    // A style's picture is asked for by every widget of that style.
+    static std::set<std::string> s_reported;
+    const LayoutError error(attribute.location, "missing picture '{}'", attribute.value);
+    if (s_reported.insert(error.what()).second)
+        log("error:{}", error.what());
     return false;
 }
 

@@ -1,6 +1,7 @@
 #include "host/device/Question.h"
 
 #include "engine/base/Log.h"
+#include "engine/input/InputDispatcher.h"
 
 #include <SDL.h>
 
@@ -21,6 +22,13 @@ private:
     int m_signal;
     void (*m_handler)(int);
 };
+
+/// Under X11 the game's window still collects clicks and keys behind a box, and would act on them afterwards.
+void discardWaitingInput() {
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_KEYDOWN, SDL_MOUSEWHEEL);
+    engine::InputDispatcher::getInstance().cancelTouch();
+}
 
 } // namespace
 
@@ -44,6 +52,7 @@ int showMessageBox(const Question& question) {
     int chosen = Question::kNoAnswer;
     if (SDL_ShowMessageBox(&box, &chosen) != 0)
         engine::log("error:showMessageBox, {}", SDL_GetError());
+    discardWaitingInput();
     return chosen;
 }
 

@@ -122,9 +122,9 @@ TEST_F(LayoutTest, AMistakeGivesOneMessageWithItsFileAndLine) {
     }
 }
 
-TEST_F(LayoutTest, AMissingPictureIsReportedAndTheRestShows) {
-    show("Panel_Root\n ImageView_A gone.png");
-    EXPECT_EQ(m_log.text(), "error:test.csb:2: missing picture 'gone.png'\n");
+TEST_F(LayoutTest, AMissingPictureIsReportedOnceAndTheRestShows) {
+    show("style lost gone.png\nPanel_Root\n ImageView_A lost\n ImageView_B lost");
+    EXPECT_EQ(m_log.text(), "error:test.csb:1: missing picture 'gone.png'\n");
 }
 
 TEST_F(LayoutTest, ClonesAreDeepAndIncludeCustomWidgets) {
