@@ -102,7 +102,7 @@ TEST(MatchJourney, EverySideTripLeadsBackToTheSameRoll) {
     phone.tap("Button_Return").await("Cubehall.csb");
 }
 
-TEST(MatchJourney, AStakedMatchIsFoundAgainInMidTurnAfterTheGameWasClosed) {
+TEST(MatchJourney, AStakedMatchIsFoundAgainInMidTurnAfterTheGameWasKilled) {
     Phone phone;
     reachHub(phone);
     startMatchWith(phone, "Oscar");
@@ -111,7 +111,7 @@ TEST(MatchJourney, AStakedMatchIsFoundAgainInMidTurnAfterTheGameWasClosed) {
     rollDice(phone);
     const std::string chance = phone.text("ImageView_Lower7Me/Label_Text");
 
-    phone.restart();
+    phone.killAndRestart();
     takeMyTurn(phone);
     phone.expect("Label_NameOther", "Oscar").expect("SpinNum_Me", std::to_string(stakedPoints));
     phone.expect("Button_Roll/Label_Count", "2").expect("ImageView_Lower7Me/Label_Text", chance);

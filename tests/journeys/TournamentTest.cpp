@@ -100,7 +100,7 @@ TEST(TournamentJourney, TheDaysEndBringsTheAwardAndAPlaceInTheHistory) {
     EXPECT_EQ("Your best today: " + phone.text("Label_Score"), best);
 }
 
-TEST(TournamentJourney, ARunGoesOnWithItsDiceAfterARestart) {
+TEST(TournamentJourney, ARunGoesOnWithItsDiceAfterAKill) {
     Phone phone;
     reachHubAtDawn(phone);
     enterRun(phone);
@@ -109,7 +109,7 @@ TEST(TournamentJourney, ARunGoesOnWithItsDiceAfterARestart) {
     rollDice(phone);
     const std::string chance = phone.text("ImageView_Lower7Me/Label_Text");
 
-    phone.restart().await("Cubehall.csb").await("Button_Play").tap("Button_Play").await("TournamentsMain.csb");
+    phone.killAndRestart().await("Cubehall.csb").await("Button_Play").tap("Button_Play").await("TournamentsMain.csb");
     phone.expect("ImageView_Lower7Me/Label_Text", chance).expect("Button_Roll/Label_Count", "1");
 }
 
