@@ -11,8 +11,8 @@ set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Werror -Wno-missing-field-initializers
                     -pthread -fno-semantic-interposition)
 if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
-    # g++ 12 reports overlaps inside std::string that cannot happen.
-    add_compile_options(-Wno-restrict -fpch-preprocess)
+    # g++ 12 reports overlaps and overruns inside std::string that cannot happen, and takes joined sources for headers.
+    add_compile_options(-Wno-restrict -Wno-array-bounds -Wno-stringop-overread -Wno-subobject-linkage -fpch-preprocess)
 endif()
 add_link_options(-pthread -fuse-ld=mold)
 

@@ -9,13 +9,34 @@ add_library(common_headers OBJECT ${EMPTY_SOURCE})
 target_link_libraries(common_headers PRIVATE fmt::fmt)
 target_precompile_headers(common_headers PRIVATE ${COMMON_HEADERS})
 
-# Gives a target every C++ source below a folder.
-function(target_source_folder target folder)
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
-    if(NOT sources)
-        set(sources ${EMPTY_SOURCE})
+# The sources of a folder are compiled as one unit, which is several times faster than one by one.
+# So a name that is private to a source file must be unique in its folder.
+option(JOIN_SOURCES "Compile each folder as one unit; turn it off to give an editor a command per file" ON)
+
+# Sets `result` to the units that compile a folder's own sources. A main.cpp is left to its program.
+function(folder_units result folder)
+    file(GLOB sources CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    if(JOIN_SOURCES AND sources)
+        list(TRANSFORM sources REPLACE ".+" "#include \"\\0\"\n")
+        list(JOIN sources "" includes)
+        set(sources ${PROJECT_BINARY_DIR}/units/${folder}.cpp)
+        file(CONFIGURE OUTPUT ${sources} CONTENT "${includes}")
+    else()
+        list(TRANSFORM sources PREPEND ${PROJECT_SOURCE_DIR}/)
     endif()
-    target_sources(${target} PRIVATE ${sources})
+    set(${result} ${sources} PARENT_SCOPE)
+endfunction()
+
+# Gives a target every C++ source below a folder.
+function(target_source_folder target root)
+    file(GLOB_RECURSE folders CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/${root}/*.cpp)
+    list(TRANSFORM folders REPLACE "/[^/]+$" "")
+    list(REMOVE_DUPLICATES folders)
+    foreach(folder ${folders})
+        folder_units(units ${folder})
+        target_sources(${target} PRIVATE ${units})
+    endforeach()
     target_link_libraries(${target} PUBLIC project_settings)
 endfunction()
 
@@ -29,6 +50,6 @@ endfunction()
 
 # Loops over pixels are too slow to play or test with unless they are optimised, whatever the build type.
 function(optimise_always folder)
-    file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
-    set_source_files_properties(${sources} PROPERTIES COMPILE_OPTIONS -O2 SKIP_PRECOMPILE_HEADERS ON)
+    folder_units(units ${folder})
+    set_source_files_properties(${units} PROPERTIES COMPILE_OPTIONS -O2 SKIP_PRECOMPILE_HEADERS ON)
 endfunction()

@@ -23,14 +23,14 @@ LiveStatus LiveMatch::statusFor(Side side) const {
 namespace live {
 namespace {
 
-constexpr Seconds kHousePause = 3;
+constexpr Seconds kLiveHousePause = 3;
 /// A client's turn timer starts only when the news has reached it.
 constexpr Seconds kTurnGrace = 5;
 /// How long after a player's move the answer to it has surely arrived, so that a push cannot overtake it.
 constexpr Seconds kAnswerTime = 2;
 constexpr int kTimeoutsToForfeit = 3;
 
-constexpr TurnRules kRules = {&GlobalConfigItem::gemRollMaxTimesInLiveMatch, ServerError::LiveGamblingRollNoMore,
+constexpr TurnRules kLiveRules = {&GlobalConfigItem::gemRollMaxTimesInLiveMatch, ServerError::LiveGamblingRollNoMore,
                               ServerError::LiveGamblingRollNotYet, ServerError::LiveGamblingPlayRepeat};
 
 LiveMatch matchAtMyTurn(Call& call, Id id) {
@@ -42,7 +42,7 @@ LiveMatch matchAtMyTurn(Call& call, Id id) {
 void startClock(World& world, const LiveMatch& match) {
     const bool isHouse = users::isHouse(world, match.seats[match.mover].userId);
     setTimer(world, Alarm::LiveTurn, match.id,
-             isHouse ? kHousePause : world.config().liveRollIntervalMaxTime + kTurnGrace);
+             isHouse ? kLiveHousePause : world.config().liveRollIntervalMaxTime + kTurnGrace);
 }
 
 void pushResult(World& world, const LiveMatch& match, Side side) {
@@ -197,7 +197,7 @@ void enter(Call& call, const C2SLiveGamblingData& request) {
 
 void roll(Call& call, const C2SLiveGamblingRoll& request) {
     LiveMatch match = matchAtMyTurn(call, request.liveGamblingId);
-    match.turn.roll(call, kRules, request.held);
+    match.turn.roll(call, kLiveRules, request.held);
     call.db.save(match);
 
     S2CLiveGamblingRoll reply;
@@ -211,7 +211,7 @@ void roll(Call& call, const C2SLiveGamblingRoll& request) {
 void play(Call& call, const C2SLiveGamblingPartResult& request) {
     LiveMatch match = matchAtMyTurn(call, request.liveGamblingId);
     const auto box = static_cast<Box>(request.position);
-    match.turn.requirePlayable(kRules, match.seats[match.mover].card, box);
+    match.turn.requirePlayable(kLiveRules, match.seats[match.mover].card, box);
     match.timeouts[match.mover] = 0;
     // Having moved, the player can no longer have the match called off by staying away.
     match.seen[match.mover] = match.version;

@@ -15,7 +15,7 @@
 namespace server::chat {
 namespace {
 
-constexpr int kPageSize = 10;
+constexpr int kLinesPerPage = 10;
 constexpr std::size_t kMaxLineLength = 500;
 
 bool knowEachOther(World& world, Id one, Id other) {
@@ -71,7 +71,7 @@ void say(Call& call, const C2SGamblingChat& request) {
 
     // The client shows lines as they arrive, so what the partner has said before must come first.
     std::vector<ChatLine> lines = findUnread(call, partner.id);
-    if (lines.size() >= kPageSize)
+    if (lines.size() >= kLinesPerPage)
         lines.clear();
     lines.push_back(write(call, call.userId, partner.id, request.content));
     if (partner.house)
@@ -81,8 +81,8 @@ void say(Call& call, const C2SGamblingChat& request) {
 
 void poll(Call& call, const C2SGamblingChatProgress& request) {
     std::vector<ChatLine> lines = findUnread(call, request.opponentId);
-    if (lines.size() > kPageSize)
-        lines.resize(kPageSize);
+    if (lines.size() > kLinesPerPage)
+        lines.resize(kLinesPerPage);
     if (!lines.empty())
         sendNew(call, request.opponentId, std::move(lines));
 }
@@ -94,7 +94,7 @@ void showHistory(Call& call, const C2SGamblingChatRecord& request) {
         page == ChatPage::Older && request.recordId > 0 ? request.recordId : std::numeric_limits<Id>::max();
     auto lines = call.db.all<ChatLine>("((receiverId = ?1 AND senderId = ?2) OR (receiverId = ?2 AND senderId = ?1)) "
                                        "AND id < ?3 ORDER BY id DESC LIMIT ?4",
-                                       call.userId, request.opponentId, before, kPageSize);
+                                       call.userId, request.opponentId, before, kLinesPerPage);
     if (page == ChatPage::Newest) {
         std::ranges::reverse(lines);
         // Unread lines before this page are history now: a poll would put them after it.

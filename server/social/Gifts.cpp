@@ -12,7 +12,7 @@
 namespace server::gifts {
 namespace {
 
-constexpr int kPageSize = 10;
+constexpr int kGiftsPerPage = 10;
 
 } // namespace
 
@@ -83,7 +83,7 @@ void give(Call& call, const C2SGiftGive& request) {
 void list(Call& call, const C2SGiftReceivedList& request) {
     S2CGiftReceivedList reply;
     reply.userId = users::withId(call, request.userId).id;
-    for (Gift& gift : call.db.all<Gift>("receiverId = ? ORDER BY id DESC LIMIT ? OFFSET ?", reply.userId, kPageSize,
+    for (Gift& gift : call.db.all<Gift>("receiverId = ? ORDER BY id DESC LIMIT ? OFFSET ?", reply.userId, kGiftsPerPage,
                                         request.index)) {
         const auto giver = call.db.get<User>(gift.giverId);
         GiftReceivedItem& item = reply.giftList.emplace_back();

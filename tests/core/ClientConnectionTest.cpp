@@ -16,10 +16,10 @@ constexpr int kPatienceMs = 20'000;
 /// The message at which a Client lets go of its connection.
 constexpr char kFarewell[] = "bye";
 
-struct Chat : Record<Chat, Protocol> {
+struct Greeting : Record<Greeting, Protocol> {
     static constexpr int kType = 77;
 
-    explicit Chat(std::string chatText = {}) : Record(kType), text(std::move(chatText)) {}
+    explicit Greeting(std::string chatText = {}) : Record(kType), text(std::move(chatText)) {}
 
     std::string text;
 
@@ -43,7 +43,7 @@ private:
     void onClosed(CloseReason reason) override { m_news.push(fmt::format("closed {}", static_cast<int>(reason))); }
     void onProtocolError() override { m_news.push("protocol error"); }
     void onNewProtocol(std::unique_ptr<Protocol> message) override {
-        const std::string& text = dynamic_cast<Chat&>(*message).text;
+        const std::string& text = dynamic_cast<Greeting&>(*message).text;
         m_news.push(text);
         if (text == kFarewell)
             close(true);
@@ -56,7 +56,7 @@ private:
 class ClientConnectionTest : public testing::Test {
 protected:
     ClientConnectionTest() {
-        Protocol::registerProtocol(Chat::kType, []() -> std::unique_ptr<Protocol> { return std::make_unique<Chat>(); });
+        Protocol::registerProtocol(Greeting::kType, []() -> std::unique_ptr<Protocol> { return std::make_unique<Greeting>(); });
         sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
         socklen_t size = sizeof address;
         EXPECT_EQ(bind(m_listener, reinterpret_cast<sockaddr*>(&address), size), 0);
@@ -82,7 +82,7 @@ protected:
 
     static std::string chatText(const std::string& text) {
         std::string json;
-        JsonProtocolCoder::getDefaultInstance().encode(Chat(text), json);
+        JsonProtocolCoder::getDefaultInstance().encode(Greeting(text), json);
         return json;
     }
 
@@ -118,7 +118,7 @@ TEST_F(ClientConnectionTest, MessagesArriveWholeHoweverThePacketsAreSplitOrJoine
         ASSERT_EQ(m_client.next(), "split");
     }
 
-    ASSERT_TRUE(m_client.send(Chat("hello")));
+    ASSERT_TRUE(m_client.send(Greeting("hello")));
     const std::string expected = packetOf(*WireCoding::ofClient().pack(chatText("hello")));
     EXPECT_EQ(receive(expected.size()), expected);
 }

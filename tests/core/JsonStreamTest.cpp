@@ -48,7 +48,7 @@ struct Hand : Record<Hand, Card> {
     static void fields(auto& self, auto&& field) {
         field("suit", self.suit);
         field("id", self.id);
-        field("ownerId", asDecimalText(self.ownerId));
+        field("ownerId", self.ownerId);
         field("open", self.open);
         field("dealt", asInteger(self.dealt));
         field("odds", self.odds);
@@ -96,7 +96,7 @@ TEST(JsonStream, EveryShapeOfMemberKeepsItsExactText) {
    },
    "odds" : 0.1000000014901161,
    "open" : true,
-   "ownerId" : "9007199254740993",
+   "ownerId" : 9007199254740993,
    "points" : 4,
    "raw" : [ {}, [], 2.0, 1.5 ],
    "suit" : 7,

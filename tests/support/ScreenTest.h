@@ -7,6 +7,9 @@
 
 namespace test {
 
+inline constexpr auto kRoll = "ImageView_RollBack/Button_Roll";
+inline constexpr auto kPlay = "ImageView_RollBack/Button_Play";
+
 /// Real screens over the real logic, whose server says only what the test tells it to.
 class ScreenTest : public LoggedInTest {
 protected:

@@ -11,12 +11,12 @@
 namespace test {
 namespace {
 
+using test::kPlay;
+using test::kRoll;
 constexpr int64_t kMatchId = 41;
 constexpr Dice kFullHouse{2, 2, 5, 5, 5};
 constexpr Dice kFiveSixes{6, 6, 6, 6, 6};
 
-constexpr auto kRoll = "ImageView_RollBack/Button_Roll";
-constexpr auto kPlay = "ImageView_RollBack/Button_Play";
 constexpr auto kFives = "ScrollView_Center/ImageView_UpperCenter/ImageView_Upper5Me";
 constexpr auto kSixes = "ScrollView_Center/ImageView_UpperCenter/ImageView_Upper6Me";
 constexpr auto kChance = "ScrollView_Center/ImageView_LowerCenter/ImageView_Lower7Me";

@@ -13,14 +13,14 @@
 namespace test {
 namespace {
 
+using test::kPlay;
+using test::kRoll;
 using testing::Contains;
 using testing::HasSubstr;
 
 constexpr int64_t kRun = 5;
 constexpr auto kEnter = "ScrollView_Main/ImageView_Rank/Button_EnterNow";
-constexpr auto kRoll = "ImageView_RollBack/Button_Roll";
-constexpr auto kPlay = "ImageView_RollBack/Button_Play";
-constexpr auto kChance = "ScrollView_Center/ImageView_Lower7Me";
+constexpr auto kSoloChance = "ScrollView_Center/ImageView_Lower7Me";
 
 class TournamentScreens : public ScreenTest {
 protected:
@@ -107,7 +107,7 @@ TEST_F(TournamentScreens, ALastMoveWhoseReplyWasLostStillLeadsToItsOwnResultAndR
     standing.rank = 3;
     receive(standing);
     openBoardAndRoll();
-    tap(kChance);
+    tap(kSoloChance);
     tap(kPlay);
     UIBase::stopIndicator();
     tap(kRoll);

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr auto kInputBackground = "Cubehall/PlayerInfo/changepass_back.png";
+constexpr auto kFormInputBackground = "Cubehall/PlayerInfo/changepass_back.png";
 
 } // namespace
 
@@ -18,9 +18,9 @@ void UIBindEmail::onLocalize() {
 }
 
 bool UIBindEmail::doInit() {
-    DDX_EditBox(m_emailBox, "ImageView_Back/TextField_Email", kInputBackground);
-    DDX_EditBox(m_passwordBox, "ImageView_Back/TextField_Password", kInputBackground);
-    DDX_EditBox(m_confirmationBox, "ImageView_Back/TextField_Password2", kInputBackground);
+    DDX_EditBox(m_emailBox, "ImageView_Back/TextField_Email", kFormInputBackground);
+    DDX_EditBox(m_passwordBox, "ImageView_Back/TextField_Password", kFormInputBackground);
+    DDX_EditBox(m_confirmationBox, "ImageView_Back/TextField_Password2", kFormInputBackground);
     setBindEmail(Game::getInstance().email.empty());
     onClick("ImageView_Back/ImageView_Head/Button_Close", &UIBindEmail::onBtnClose);
     onClick("ImageView_Back/Button_OK", &UIBindEmail::onBtnOK);

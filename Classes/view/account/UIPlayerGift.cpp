@@ -11,8 +11,8 @@
 namespace {
 
 // Against the card's height.
-constexpr float kRoomAboveSheet = 18;
-constexpr float kRoomAroundSheet = 145;
+constexpr float kRoomAboveGifts = 18;
+constexpr float kRoomAroundGifts = 145;
 constexpr float kRoomAroundList = 160;
 constexpr float kRoomUnderList = 130;
 
@@ -26,8 +26,8 @@ void UIPlayerGift::onLocalize() {
 
 void UIPlayerGift::onAdjustLayout() {
     UIPlayerInfoBase::onAdjustLayout();
-    getOnCard("ImageView_ListBack").setHeight(getCardHeight() - kRoomAroundSheet);
-    getOnCard("ImageView_ListBack").setPositionY(getCardHeight() - kRoomAboveSheet);
+    getOnCard("ImageView_ListBack").setHeight(getCardHeight() - kRoomAroundGifts);
+    getOnCard("ImageView_ListBack").setPositionY(getCardHeight() - kRoomAboveGifts);
     getOnCard("ListView_GiftList").setHeight(getCardHeight() - kRoomAroundList);
     getOnCard("ListView_GiftList").setPositionY(kRoomUnderList);
 }

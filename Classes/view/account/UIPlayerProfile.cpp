@@ -31,7 +31,7 @@ constexpr std::pair<const char*, int Player::Stats::*> kFigures[] = {
     {"ImageView_Score/Label_LowestScore", &Player::Stats::lowestScore},
     {"ImageView_Score/Label_AverageScore", &Player::Stats::averageScore}};
 
-constexpr float kRoomAroundSheet = 135;
+constexpr float kRoomAroundProfile = 135;
 constexpr float kRoomUnderSheet = 125;
 /// How far under the sheet's top edge its sections lie.
 constexpr std::pair<const char*, float> kSectionDepths[] = {
@@ -53,7 +53,7 @@ void UIPlayerProfile::onLocalize() {
 void UIPlayerProfile::onAdjustLayout() {
     UIPlayerInfoBase::onAdjustLayout();
     ui::Widget& sheet = getOnCard("ScrollView_Center");
-    const float height = getCardHeight() - kRoomAroundSheet;
+    const float height = getCardHeight() - kRoomAroundProfile;
     if (height > sheet.getContentSize().height) {
         for (const auto& [section, depth] : kSectionDepths)
             sheet.get(section).setPositionY(height - depth);

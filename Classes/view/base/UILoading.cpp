@@ -9,7 +9,7 @@ namespace {
 constexpr float kUnseenSeconds = 0.5f;
 constexpr float kShortestTimeout = 0.0001f;
 constexpr uint8_t kDimOpacity = 120;
-constexpr float kDimSeconds = 0.4f;
+constexpr float kShadeSeconds = 0.4f;
 constexpr float kDegreesPerSecond = 540;
 constexpr float kStepDegrees = 45;
 constexpr float kFullTurn = 360;
@@ -82,7 +82,7 @@ void UILoading::onExit() {
 void UILoading::update(float seconds) {
     if (!getRootWidget().isVisible() && _timeout - _time_left >= kUnseenSeconds && _show_enabled) {
         getRootWidget().setVisible(true);
-        _dim_layer->runAction(engine::fadeTo(kDimSeconds, kDimOpacity));
+        _dim_layer->runAction(engine::fadeTo(kShadeSeconds, kDimOpacity));
     }
     spin(seconds);
     if (_timeout > kShortestTimeout) {

@@ -8,7 +8,7 @@ using namespace engine;
 
 namespace {
 
-constexpr auto kBadgeName = "ImageView_Bonus50";
+constexpr auto kTotalBadgeName = "ImageView_Bonus50";
 constexpr float kBadgeFontSize = 20;
 
 } // namespace
@@ -40,13 +40,13 @@ void ColumnTotals::showAfterMove(const ScoreCard& card) {
 }
 
 void ColumnTotals::showBonus50ForTotal(ui::Text& label, int amount) const {
-    if (Node* shown = label.getChildByName(kBadgeName))
+    if (Node* shown = label.getChildByName(kTotalBadgeName))
         shown->removeFromParent();
     if (amount == 0)
         return;
 
     const auto badge = ui::ImageView::create(m_style.badgePicture);
-    badge->setName(kBadgeName);
+    badge->setName(kTotalBadgeName);
     badge->setPosition(label.getContentSize().center() + Vec2{m_style.badgeOffset, 0});
     label.addChild(badge);
 

@@ -14,7 +14,7 @@ constexpr int kCoinCount = 20;
 constexpr int kTossedCoinPictures = 5;
 constexpr float kStagger = 0.05f;
 constexpr float kScatter = 80;
-constexpr float kFlightTime = 0.4f;
+constexpr float kCoinFlightTime = 0.4f;
 constexpr float kTossTime = 1.6f;
 constexpr float kPrizeScatter = 100;
 constexpr float kPrizeFadeTime = 0.4f;
@@ -55,7 +55,7 @@ void flyCoins(Node& layer, Vec2 from, Vec2 to) {
     for (int turn = 0; turn < kCoinCount; ++turn) {
         const auto coin = ui::ImageView::create("Cubehall/Main/gold.png");
         coin->setPosition(scatter(from));
-        launch(layer, coin, turn, moveTo(kFlightTime, scatter(to)), kFlightTime, kFlightTime / 2);
+        launch(layer, coin, turn, moveTo(kCoinFlightTime, scatter(to)), kCoinFlightTime, kCoinFlightTime / 2);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "Classes/view/hub/HubList.h"
 
 #include "Classes/logic/controller/LogicMan.h"
+#include "Classes/view/base/Me.h"
 #include "Classes/view/base/UIBase.h"
 #include "Classes/view/hub/MatchRow.h"
 
@@ -12,10 +13,6 @@ namespace {
 using Section = HubList::Section;
 
 constexpr std::array kSectionsFromTop = {Section::Tournaments, Section::MyTurn, Section::TheirTurn, Section::Finished};
-
-Player& me() {
-    return LogicMan::getInstance().getPlayer();
-}
 
 RefPtr<ui::Widget> take(ui::Widget& back, std::string_view name) {
     RefPtr<ui::Widget> model = &back.get(name);

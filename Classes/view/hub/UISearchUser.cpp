@@ -3,6 +3,7 @@
 #include "Classes/logic/controller/LogicMan.h"
 #include "Classes/logic/requests/MsgMan.h"
 #include "Classes/logic/services/Track.h"
+#include "Classes/view/base/Me.h"
 #include "Classes/view/base/ShopOffer.h"
 #include "Classes/view/base/TypedText.h"
 #include "Classes/view/hub/UIMakeBet.h"
@@ -35,10 +36,6 @@ constexpr std::array kRandomBets = {0, 10, 20, 50, 100, 200, 500, 1000};
 constexpr float kGap = 10;
 constexpr Vec2 kFlyAway{0, 600};
 constexpr float kFlyAwaySeconds = 0.2f;
-
-Player& me() {
-    return LogicMan::getInstance().getPlayer();
-}
 
 /// The panels hang from their tops.
 float getTopUnder(const ui::Widget& panel) {

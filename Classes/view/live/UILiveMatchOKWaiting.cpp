@@ -8,10 +8,10 @@
 
 namespace {
 
-constexpr auto kPollTimer = "checkMatchResult";
+constexpr auto kResultPollTimer = "checkMatchResult";
 constexpr auto kCancelTimer = "delayShowCancel";
 constexpr auto kTimeoutTimer = "onMatchTimeout";
-constexpr float kPollInterval = 3;
+constexpr float kResultPollInterval = 3;
 constexpr float kCancelDelay = 10;
 
 } // namespace
@@ -20,13 +20,13 @@ void UILiveMatchOK::startWaiting() {
     m_waitTimeLeft = static_cast<float>(ConfigMan::getInstance().getGlobalConfig().liveWaitMaxTime);
     update(0);
     scheduleUpdate();
-    schedule(kPollTimer, kPollInterval, [this] { checkMatchResult(); });
+    schedule(kResultPollTimer, kResultPollInterval, [this] { checkMatchResult(); });
     scheduleOnce(kCancelTimer, kCancelDelay, [this] { delayShowCancel(); });
     scheduleOnce(kTimeoutTimer, m_waitTimeLeft, [this] { onMatchTimeout(); });
 }
 
 void UILiveMatchOK::stopWaiting() {
-    for (const char* timer : {kPollTimer, kCancelTimer, kTimeoutTimer})
+    for (const char* timer : {kResultPollTimer, kCancelTimer, kTimeoutTimer})
         unschedule(timer);
 }
 

@@ -10,7 +10,7 @@
 namespace {
 
 constexpr float kInputBarHeight = 100;
-constexpr float kHeightAroundList = 260;
+constexpr float kHeightAroundLines = 260;
 constexpr auto kBubbleFont = "Helvetica";
 
 LogicMan& logic() {
@@ -30,7 +30,7 @@ void UIChat::onLocalize() {
 void UIChat::onAdjustLayout() {
     ui::Widget& list = get("ImageView_Back/ListView_Main");
     list.setPositionY(get("ImageView_Back/ImageView_InputBack").getPosition().y + kInputBarHeight);
-    list.setHeight(getWinSize().height - kHeightAroundList);
+    list.setHeight(getWinSize().height - kHeightAroundLines);
 }
 
 bool UIChat::doInit() {

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr float kHeightAroundList = 240;
+constexpr float kHeightAroundInvitations = 240;
 
 } // namespace
 
@@ -21,7 +21,7 @@ void UIFriendInvite::onLocalize() {
 
 void UIFriendInvite::onAdjustLayout() {
     UIFriendBase::onAdjustLayout();
-    getList().setHeight(getWinSize().height - kHeightAroundList);
+    getList().setHeight(getWinSize().height - kHeightAroundInvitations);
 }
 
 bool UIFriendInvite::doInit() {

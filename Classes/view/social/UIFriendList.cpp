@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr float kHeightAroundList = 236;
+constexpr float kHeightAroundFriends = 236;
 constexpr float kSearchPanelDrop = 270;
 
 constexpr float kSlideSeconds = 0.3f;
@@ -39,7 +39,7 @@ void UIFriendList::onLocalize() {
 
 void UIFriendList::onAdjustLayout() {
     UIFriendBase::onAdjustLayout();
-    getList().setHeight(getWinSize().height - kHeightAroundList);
+    getList().setHeight(getWinSize().height - kHeightAroundFriends);
     getTitleRow().setVisible(false);
     // It waits beside the window, where a transition would bring it into view.
     getSearchPanel().setVisible(false);

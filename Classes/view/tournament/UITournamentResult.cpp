@@ -8,25 +8,25 @@
 
 namespace {
 
-constexpr auto kMainPath = "ImageView_Back/ImageView_Main";
-constexpr float kGapUnderTop = 6;
+constexpr auto kResultPath = "ImageView_Back/ImageView_Main";
+constexpr float kGapAboveResult = 6;
 
 } // namespace
 
 void UITournamentResult::onLocalize() {
     addWidgetToLocalizeList("ImageView_Back/ImageView_Top/ImageView_Title/Label_Text");
-    addWidgetsToLocalizeList(kMainPath,
+    addWidgetsToLocalizeList(kResultPath,
                              {"ImageView_Title/Label_Text", "ImageView_Score/Label_Desc1", "Button_EnterAgain"});
 }
 
 void UITournamentResult::onAdjustLayout() {
-    ui::Widget& main = get(kMainPath);
+    ui::Widget& main = get(kResultPath);
     const float topHeight = get("ImageView_Back/ImageView_Top").getContentSize().height;
-    main.setPositionY(getWinSize().height - topHeight - kGapUnderTop - main.getContentSize().height / 2);
+    main.setPositionY(getWinSize().height - topHeight - kGapAboveResult - main.getContentSize().height / 2);
 }
 
 bool UITournamentResult::doInit() {
-    const ui::Widget& main = get(kMainPath);
+    const ui::Widget& main = get(kResultPath);
     m_score = &main.get("ImageView_Score");
     m_firstPlace = &main.get("ImageView_First");
     onClick("ImageView_Back/ImageView_Top/Button_Close", &UITournamentResult::onBtnClose);

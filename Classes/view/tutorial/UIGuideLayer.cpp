@@ -8,7 +8,7 @@ namespace {
 
 constexpr float kLowestBox = 194;
 constexpr float kRoomAroundTexts = 150;
-constexpr float kTextGap = 30;
+constexpr float kTipTextGap = 30;
 
 constexpr float kBobDistance = 40;
 constexpr float kBobTime = 0.4f;
@@ -46,7 +46,7 @@ void UIGuideLayer::setTipText(const std::optional<std::string>& title, const std
     auto& titleLabel = box.get<ui::Text>("Label_Title");
     auto& contentLabel = box.get<ui::Text>("Label_Content");
     const float texts = tip::setText(titleLabel, title, titleSize) + tip::setText(contentLabel, content, contentSize);
-    tip::arrange(box, std::max(texts + kRoomAroundTexts, kLowestBox), {&titleLabel, &contentLabel}, kTextGap, kTextGap);
+    tip::arrange(box, std::max(texts + kRoomAroundTexts, kLowestBox), {&titleLabel, &contentLabel}, kTipTextGap, kTipTextGap);
 }
 
 void UIGuideLayer::appear(float seconds) {

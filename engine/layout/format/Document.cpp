@@ -10,7 +10,7 @@
 namespace engine::layout {
 namespace {
 
-constexpr int kMaxDepth = 48;
+constexpr int kMaxExpansionDepth = 48;
 constexpr int kMaxSteps = 50000;
 
 using Words = std::span<const std::string>;
@@ -93,7 +93,7 @@ private:
 
     /// Applies a line's words from `firstWord` on, and then the lines under it.
     void fill(Element& element, const Line& line, size_t firstWord, const Variables& variables) {
-        if (++m_depth > kMaxDepth)
+        if (++m_depth > kMaxExpansionDepth)
             throw LayoutError(line.location, "nested too deeply; does a style use itself?");
         for (const std::string& word : Words(line.words).subspan(firstWord))
             applyWord(element, substitute(word, variables, line.location), line.location);

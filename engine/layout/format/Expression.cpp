@@ -12,7 +12,7 @@ namespace {
 using ui::Length;
 
 constexpr float kPercent = 100;
-constexpr int kMaxDepth = 32;
+constexpr int kMaxBracketDepth = 32;
 
 Length scaled(Length length, float factor) {
     return {length.points * factor, length.share * factor};
@@ -61,7 +61,7 @@ private:
     }
 
     Length operand() {
-        if (++m_depth > kMaxDepth)
+        if (++m_depth > kMaxBracketDepth)
             fail();
         const Length result = take("-") ? scaled(operand(), -1) : take("(") ? bracketed() : numberOrVariable();
         --m_depth;

@@ -5,7 +5,7 @@
 namespace engine::layout {
 namespace {
 
-constexpr size_t kMaxDepth = 32;
+constexpr size_t kMaxIndentDepth = 32;
 
 std::string_view takeLine(std::string_view& text) {
     std::string_view line = text.substr(0, text.find('\n'));
@@ -56,7 +56,7 @@ std::vector<Line> readOutline(const std::string& file, std::string_view text) {
             levels.pop_back();
         if (indent != levels.back().indent)
             throw LayoutError(where, "the indentation matches no line above");
-        if (levels.size() > kMaxDepth)
+        if (levels.size() > kMaxIndentDepth)
             throw LayoutError(where, "nested too deeply");
         levels.back().lines->push_back({where, splitOutside(line, ' ', where), {}});
     }

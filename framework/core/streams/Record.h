@@ -8,11 +8,11 @@ namespace qel {
 ///
 ///     struct Prize : qel::Record<Prize> {
 ///         int gold = 0;
-///         int64_t winnerId = 0;
+///         bool claimed = false;
 ///
 ///         static void fields(auto& self, auto&& field) {
 ///             field("gold", self.gold);
-///             field("winnerId", qel::asDecimalText(self.winnerId));
+///             field("claimed", qel::asInteger(self.claimed));
 ///         }
 ///     };
 ///     struct RankedPrize : qel::Record<RankedPrize, Prize> { ... lists only its own fields ... };
@@ -51,19 +51,6 @@ private:
 template <typename Self>
 using StreamRecord = Record<Self, StreamObj>;
 
-/// The adaptor that `asDecimalText` makes.
-template <typename Number>
-struct DecimalText {
-    Number& number;
-
-    void encode(JsonStream& stream) const { stream.push(std::to_string(number)); }
-    void decode(const JsonStream& stream) {
-        std::string text;
-        stream.pop(text);
-        number = static_cast<Number>(parseLeadingInteger(text));
-    }
-};
-
 /// The adaptor that `asInteger` makes.
 template <typename Flag>
 struct IntegerFlag {
@@ -76,12 +63,6 @@ struct IntegerFlag {
         flag = number != 0;
     }
 };
-
-/// Makes an id travel as a string of decimal digits.
-template <std::integral Number>
-DecimalText<Number> asDecimalText(Number& number) {
-    return {number};
-}
 
 /// Makes a flag travel as 0 or 1.
 template <typename Flag>

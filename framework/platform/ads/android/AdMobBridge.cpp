@@ -6,7 +6,7 @@
 namespace qel {
 namespace {
 
-constexpr const char* kWrapper = "qel/admob/AdMobInterstitial";
+constexpr const char* kAdMobClass = "qel/admob/AdMobInterstitial";
 
 } // namespace
 
@@ -16,19 +16,19 @@ AdMobInterstitialHelper& AdMobInterstitialHelper::getInstance() {
 }
 
 void AdMobInterstitialHelper::init() {
-    jni::callStatic(kWrapper, "init");
+    jni::callStatic(kAdMobClass, "init");
 }
 
 void AdMobInterstitialHelper::addTestDeviceId(const std::string& id) {
-    jni::callStatic(kWrapper, "addTestDeviceId", id);
+    jni::callStatic(kAdMobClass, "addTestDeviceId", id);
 }
 
 void AdMobInterstitialHelper::loadAd(int location, const std::string& adUnitId) {
-    jni::callStatic(kWrapper, "loadAd", location, adUnitId);
+    jni::callStatic(kAdMobClass, "loadAd", location, adUnitId);
 }
 
 void AdMobInterstitialHelper::showAd(int location, const std::string& adUnitId) {
-    jni::callStatic(kWrapper, "showAd", location, adUnitId);
+    jni::callStatic(kAdMobClass, "showAd", location, adUnitId);
 }
 
 void AdMobInterstitialHelper::onFinishLoadAd(int result, int location, const std::string& adUnitId) {

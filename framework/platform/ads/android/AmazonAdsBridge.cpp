@@ -6,7 +6,7 @@
 namespace qel {
 namespace {
 
-constexpr const char* kWrapper = "qel/amazonads/AmazonAdsInterstitial";
+constexpr const char* kAmazonAdsClass = "qel/amazonads/AmazonAdsInterstitial";
 
 } // namespace
 
@@ -16,31 +16,31 @@ AmazonAdsInterstitialHelper& AmazonAdsInterstitialHelper::getInstance() {
 }
 
 void AmazonAdsInterstitialHelper::init(const std::string& appKey) {
-    jni::callStatic(kWrapper, "init", appKey);
+    jni::callStatic(kAmazonAdsClass, "init", appKey);
 }
 
 void AmazonAdsInterstitialHelper::enableDebug(bool on) {
-    jni::callStatic(kWrapper, "enableDebug", on);
+    jni::callStatic(kAmazonAdsClass, "enableDebug", on);
 }
 
 void AmazonAdsInterstitialHelper::enableGeoLocation(bool on) {
-    jni::callStatic(kWrapper, "enableGeoLocation", on);
+    jni::callStatic(kAmazonAdsClass, "enableGeoLocation", on);
 }
 
 void AmazonAdsInterstitialHelper::setFloorPrice(float price) {
-    jni::callStatic(kWrapper, "setFloorPrice", price);
+    jni::callStatic(kAmazonAdsClass, "setFloorPrice", price);
 }
 
 void AmazonAdsInterstitialHelper::setAdvancedOption(const std::string& name, const std::string& value) {
-    jni::callStatic(kWrapper, "setAdvancedOption", name, value);
+    jni::callStatic(kAmazonAdsClass, "setAdvancedOption", name, value);
 }
 
 void AmazonAdsInterstitialHelper::loadAd(int location) {
-    jni::callStatic(kWrapper, "loadAd", location);
+    jni::callStatic(kAmazonAdsClass, "loadAd", location);
 }
 
 void AmazonAdsInterstitialHelper::showAd(int location) {
-    jni::callStatic(kWrapper, "showAd", location);
+    jni::callStatic(kAmazonAdsClass, "showAd", location);
 }
 
 void AmazonAdsInterstitialHelper::onFinishLoadAd(int result, int location) {

@@ -6,7 +6,7 @@
 namespace qel {
 namespace {
 
-constexpr const char* kWrapper = "qel/chartboost/ChartboostAd";
+constexpr const char* kChartboostClass = "qel/chartboost/ChartboostAd";
 
 } // namespace
 
@@ -20,35 +20,35 @@ void ChartboostHelper::init(const std::string& appId, const std::string& appSign
         return;
     m_appId = appId;
     m_appSignature = appSignature;
-    jni::callStatic(kWrapper, "init", m_appId, m_appSignature);
+    jni::callStatic(kChartboostClass, "init", m_appId, m_appSignature);
 }
 
 void ChartboostHelper::cacheInterstitial(int location, const std::string& cbLocation) {
-    jni::callStatic(kWrapper, "cacheInterstitial", location, cbLocation);
+    jni::callStatic(kChartboostClass, "cacheInterstitial", location, cbLocation);
 }
 
 void ChartboostHelper::cacheRewardedVideo(int location, const std::string& cbLocation) {
-    jni::callStatic(kWrapper, "cacheRewardedVideo", location, cbLocation);
+    jni::callStatic(kChartboostClass, "cacheRewardedVideo", location, cbLocation);
 }
 
 void ChartboostHelper::cacheMoreApps(int location, const std::string& cbLocation) {
-    jni::callStatic(kWrapper, "cacheMoreApps", location, cbLocation);
+    jni::callStatic(kChartboostClass, "cacheMoreApps", location, cbLocation);
 }
 
 void ChartboostHelper::showInterstitial(int location, const std::string& cbLocation) {
-    jni::callStatic(kWrapper, "showInterstitial", location, cbLocation);
+    jni::callStatic(kChartboostClass, "showInterstitial", location, cbLocation);
 }
 
 void ChartboostHelper::showRewardedVideo(int location, const std::string& cbLocation) {
-    jni::callStatic(kWrapper, "showRewardedVideo", location, cbLocation);
+    jni::callStatic(kChartboostClass, "showRewardedVideo", location, cbLocation);
 }
 
 void ChartboostHelper::showMoreApps(int location, const std::string& cbLocation) {
-    jni::callStatic(kWrapper, "showMoreApps", location, cbLocation);
+    jni::callStatic(kChartboostClass, "showMoreApps", location, cbLocation);
 }
 
 bool ChartboostHelper::hasRewardedVideo(int location, const std::string& cbLocation) {
-    return jni::callStatic<bool>(kWrapper, "hasRewardedVideo", location, cbLocation);
+    return jni::callStatic<bool>(kChartboostClass, "hasRewardedVideo", location, cbLocation);
 }
 
 void ChartboostHelper::onFinishCacheInterstitial(int result, int location, const std::string& cbLocation) {

@@ -6,7 +6,7 @@
 namespace qel {
 namespace {
 
-constexpr const char* kWrapper = "qel/mopub/MoPubHelper";
+constexpr const char* kMoPubClass = "qel/mopub/MoPubHelper";
 
 } // namespace
 
@@ -16,27 +16,27 @@ MoPubHelper& MoPubHelper::getInstance() {
 }
 
 void MoPubHelper::init() {
-    jni::callStatic(kWrapper, "init");
+    jni::callStatic(kMoPubClass, "init");
 }
 
 void MoPubHelper::loadInterstitial(int location, const std::string& adUnitId) {
-    jni::callStatic(kWrapper, "loadInterstitial", location, adUnitId);
+    jni::callStatic(kMoPubClass, "loadInterstitial", location, adUnitId);
 }
 
 void MoPubHelper::showInterstitial(int location, const std::string& adUnitId) {
-    jni::callStatic(kWrapper, "showInterstitial", location, adUnitId);
+    jni::callStatic(kMoPubClass, "showInterstitial", location, adUnitId);
 }
 
 void MoPubHelper::loadRewardedVideo(int location, const std::string& adUnitId) {
-    jni::callStatic(kWrapper, "loadRewardedVideo", location, adUnitId);
+    jni::callStatic(kMoPubClass, "loadRewardedVideo", location, adUnitId);
 }
 
 void MoPubHelper::showRewardedVideo(int location, const std::string& adUnitId) {
-    jni::callStatic(kWrapper, "showRewardedVideo", location, adUnitId);
+    jni::callStatic(kMoPubClass, "showRewardedVideo", location, adUnitId);
 }
 
 bool MoPubHelper::hasRewardedVideo(int location, const std::string& adUnitId) {
-    return jni::callStatic<bool>(kWrapper, "hasRewardedVideo", location, adUnitId);
+    return jni::callStatic<bool>(kMoPubClass, "hasRewardedVideo", location, adUnitId);
 }
 
 void MoPubHelper::onFinishLoadInterstitial(int result, int location, const std::string& adUnitId) {
