@@ -11,8 +11,6 @@ namespace {
 
 using testing::HasSubstr;
 
-constexpr auto kGold = "ImageView_HeadBack/Label_Gold";
-
 /// The player joins the server, invites the phone's guest and makes the first move, which delivers the invitation.
 void invite(RemotePlayer& player, int bet) {
     const auto answer = player.ask<C2SInviteOpponent>("Guest1000", bet);

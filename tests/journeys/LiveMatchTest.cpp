@@ -16,14 +16,9 @@ namespace {
 
 using testing::HasSubstr;
 
-constexpr int kTurns = 13;
 constexpr int kStartGold = 2000;
 constexpr auto kMyTotal = "SpinNum_Me";
 constexpr auto kOppTotal = "SpinNum_Other";
-
-int number(Phone& phone, const std::string& path) {
-    return std::stoi(phone.text(path));
-}
 
 int goldOnHub(Phone& phone) {
     return number(phone.await("Cubehall.csb").wait(1), "ImageView_HeadBack/Label_Gold");

@@ -6,12 +6,7 @@
 namespace test {
 namespace {
 
-constexpr int kTurns = 13;
 constexpr int kStake = 100;
-
-int number(Phone& phone, const std::string& path) {
-    return std::stoi(phone.text(path));
-}
 
 /// Waits in the hub for the opponent's move, and opens the match.
 void takeMyTurn(Phone& phone) {

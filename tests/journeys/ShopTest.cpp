@@ -9,7 +9,6 @@
 namespace test {
 namespace {
 
-constexpr auto kGold = "ImageView_HeadBack/Label_Gold";
 constexpr auto kDiamonds = "ImageView_HeadBack/Label_Diamond";
 
 Phone& openShop(Phone& phone) {

@@ -7,6 +7,13 @@
 // Playing by taps on whichever dice board a phone shows.
 namespace test {
 
+inline constexpr int kTurns = 13;
+
+/// The number that a widget shows.
+[[nodiscard]] inline int number(Phone& phone, const std::string& path) {
+    return std::stoi(phone.text(path));
+}
+
 /// Lets game time pass until the condition holds; throws after two minutes.
 void waitUntil(Phone& phone, const std::string& what, const std::function<bool()>& condition);
 

@@ -5,6 +5,8 @@
 // Getting around the hub and the logins by taps.
 namespace test {
 
+inline constexpr auto kGold = "ImageView_HeadBack/Label_Gold";
+
 /// Waits for the hub, and closes the announcement and the offer of the tutorial that greet a new player.
 Phone& reachHub(Phone& phone);
 

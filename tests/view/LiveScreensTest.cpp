@@ -13,7 +13,7 @@
 namespace test {
 namespace {
 
-constexpr int64_t kMatchId = 41;
+constexpr int64_t kLiveMatchId = 41;
 const Opponent kAnn{9, "Ann", ""};
 
 TEST(LiveStake, SplitsABetExactly) {
@@ -29,7 +29,7 @@ protected:
 
     static S2CLiveGamblingData data(LiveStatus status) {
         S2CLiveGamblingData reply;
-        reply.liveGamblingId = kMatchId;
+        reply.liveGamblingId = kLiveMatchId;
         reply.status = static_cast<int>(status);
         reply.myData.boxes = ScoreCard().boxes;
         reply.opponentData.boxes = ScoreCard().boxes;
@@ -59,7 +59,7 @@ protected:
 
     static void findOpponent(const std::string& portrait = {}) {
         S2CLiveMatchedPush push;
-        push.liveGamblingId = std::to_string(kMatchId);
+        push.liveGamblingId = std::to_string(kLiveMatchId);
         push.portraitUrl = portrait;
         receive(push);
     }
@@ -156,7 +156,7 @@ TEST_F(LiveScreens, APushedResultEndsTheWaitForGivingUp) {
     ASSERT_TRUE(UILoading::isShowing());
 
     S2CLiveGamblingResultPush push;
-    push.liveGamblingId = std::to_string(kMatchId);
+    push.liveGamblingId = std::to_string(kLiveMatchId);
     push.result = static_cast<int>(LiveStatus::GaveUp);
     receive(push);
     play(1);
@@ -169,7 +169,7 @@ TEST_F(LiveScreens, AMovePushedAfterTheOpponentsTimeRanOutOpensMyTurn) {
     EXPECT_EQ(server.countOf(C2SLiveGamblingProgress::kType), 10);
 
     S2CLiveGamblingPartResultPush push;
-    push.liveGamblingId = std::to_string(kMatchId);
+    push.liveGamblingId = std::to_string(kLiveMatchId);
     push.gamblingStatus = static_cast<int>(LiveStatus::MyTurn);
     receive(push);
     play(4);
