@@ -12,7 +12,7 @@ add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Werror -Wno-mis
                     -pthread -fno-semantic-interposition)
 if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
     # g++ 12 reports overlaps and overruns inside std::string that cannot happen, and takes joined sources for headers.
-    add_compile_options(-Wno-restrict -Wno-array-bounds -Wno-stringop-overread -Wno-subobject-linkage -fpch-preprocess)
+    add_compile_options(-Wno-restrict -Wno-array-bounds -Wno-stringop-overread -Wno-stringop-overflow -Wno-subobject-linkage -fpch-preprocess)
 endif()
 add_link_options(-pthread -fuse-ld=mold)
 
