@@ -31,7 +31,7 @@ constexpr Seconds kAnswerTime = 2;
 constexpr int kTimeoutsToForfeit = 3;
 
 constexpr TurnRules kLiveRules = {&GlobalConfigItem::gemRollMaxTimesInLiveMatch, ServerError::LiveGamblingRollNoMore,
-                              ServerError::LiveGamblingRollNotYet, ServerError::LiveGamblingPlayRepeat};
+                                  ServerError::LiveGamblingRollNotYet, ServerError::LiveGamblingPlayRepeat};
 
 LiveMatch matchAtMyTurn(Call& call, Id id) {
     auto match = ownMatch<LiveMatch>(call, id);

@@ -56,7 +56,8 @@ private:
 class ClientConnectionTest : public testing::Test {
 protected:
     ClientConnectionTest() {
-        Protocol::registerProtocol(Greeting::kType, []() -> std::unique_ptr<Protocol> { return std::make_unique<Greeting>(); });
+        Protocol::registerProtocol(Greeting::kType,
+                                   []() -> std::unique_ptr<Protocol> { return std::make_unique<Greeting>(); });
         sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
         socklen_t size = sizeof address;
         EXPECT_EQ(bind(m_listener, reinterpret_cast<sockaddr*>(&address), size), 0);

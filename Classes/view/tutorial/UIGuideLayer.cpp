@@ -46,7 +46,8 @@ void UIGuideLayer::setTipText(const std::optional<std::string>& title, const std
     auto& titleLabel = box.get<ui::Text>("Label_Title");
     auto& contentLabel = box.get<ui::Text>("Label_Content");
     const float texts = tip::setText(titleLabel, title, titleSize) + tip::setText(contentLabel, content, contentSize);
-    tip::arrange(box, std::max(texts + kRoomAroundTexts, kLowestBox), {&titleLabel, &contentLabel}, kTipTextGap, kTipTextGap);
+    tip::arrange(box, std::max(texts + kRoomAroundTexts, kLowestBox), {&titleLabel, &contentLabel}, kTipTextGap,
+                 kTipTextGap);
 }
 
 void UIGuideLayer::appear(float seconds) {
