@@ -79,10 +79,12 @@ void UITournamentResult::processLuckCardLottery() {
     const LuckCardDraw* draw = player.getLuckCardByMatchID(player.tournament.lastFinishedRun);
     if (!draw || !haveFocus())
         return;
+    // The dialog can settle the draw, and so remove it, as soon as it is shown.
+    const int64_t serialId = draw->serialId;
     showLuckCards(*this, *draw);
     // A screen that is leaving takes its dialog along, so the hub has to offer the draw again.
     if (!isSwitching())
-        player.removeLuckCardByID(draw->serialId);
+        player.removeLuckCardByID(serialId);
 }
 
 void UITournamentResult::processGlobalRankAward(int rank) {
