@@ -99,11 +99,18 @@ bool Phone::shows(const std::string& what) {
 
 // Only the driver knows which layout a widget lies in, and it names the text when an expectation fails.
 std::string Phone::text(const std::string& path) {
+    // The answer ends in `shows "TEXT", not ""`. It is taken apart without a regular expression, which two phones on
+    // threads of their own could not compile at once without a race in the standard library's locale.
+    constexpr std::string_view kShows = " shows \"";
+    constexpr std::string_view kNotEmpty = "\", not \"\"";
     const std::string answer = ask("expect " + path);
-    std::smatch shown;
-    if (answer != "ok" && !std::regex_search(answer, shown, std::regex(R"re( shows "(.*)", not ""$)re")))
+    if (answer == "ok")
+        return {};
+    const size_t start = answer.find(kShows);
+    if (!answer.ends_with(kNotEmpty) || start == std::string::npos)
         fail("expect " + path, answer);
-    return shown.str(1);
+    const size_t text = start + kShows.size();
+    return answer.substr(text, answer.size() - kNotEmpty.size() - text);
 }
 
 Phone& Phone::restart() {
