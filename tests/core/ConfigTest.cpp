@@ -34,6 +34,12 @@ TEST_F(PackagedConfigTest, TheDefaultPortraitAndGameConfigurationOpenAsPlainFile
                                               settings::kGameConfigOffset, settings::kGameConfigMask, true));
 }
 
+TEST_F(PackagedConfigTest, ThePackageShipsAFileMapSoThatUpdatesApply) {
+    EXPECT_TRUE(FileMap::isInited());
+    EXPECT_TRUE(FileMap::getFileMap().contains("channel.cfg"));
+    EXPECT_EQ(FileMap::getFileMap().at("cfg/data.xml").cryptType, CryptType::Plain);
+}
+
 TEST(PlatformsTest, EachSystemHasItsOwnStores) {
     const std::tuple<int, int, bool> cases[] = {{2, 1000, true},  {2, 1030, true}, {2, 1031, false},
                                                 {2, 7, false},    {1, 1, true},    {1, 7, true},

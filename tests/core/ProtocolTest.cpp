@@ -1,4 +1,5 @@
 #include "framework/core/streams/KeyedStream.h"
+#include "framework/core/streams/Processor.h"
 #include "framework/core/streams/ProtocolCoder.h"
 #include "framework/core/streams/ProtocolList.h"
 #include "framework/core/streams/Record.h"
@@ -6,6 +7,9 @@
 #include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
 
 namespace qel {
 namespace {
@@ -71,6 +75,35 @@ TEST_F(Protocols, BadTextGivesNoMessageAndOnlyAFailedDecodeIsLogged) {
     Roll roll;
     EXPECT_FALSE(JsonStreamCoder::getDefaultInstance().decode("[]", roll));
     EXPECT_EQ(log.text(), expected + "error:JsonStreamCoder decode exception\n");
+}
+
+TEST_F(Protocols, APushDecodesOnAnotherThreadWhileTheRegistriesAreFilled) {
+    struct Ignoring : Processor {
+        void process(const Protocol&) const override {}
+    };
+    constexpr int kFirstType = 100000;
+    constexpr int kTypeCount = 5000;
+    std::atomic<bool> isFilling = true;
+    std::atomic<int> decoded = 0;
+    std::jthread pushes([&] {
+        while (isFilling) {
+            const auto roll = json.decode(R"({"type": 5, "pips": 3})");
+            EXPECT_EQ(roll ? dynamic_cast<const Roll&>(*roll).pips : 0, 3);
+            static_cast<void>(Processor::getProcessor(kFirstType));
+            ++decoded;
+        }
+    });
+    while (decoded == 0)
+        std::this_thread::yield();
+    const auto processor = std::make_shared<Ignoring>();
+    for (int type = kFirstType; type < kFirstType + kTypeCount; ++type) {
+        registerMessage<Roll>();
+        Protocol::registerProtocol(type, [] { return std::make_unique<Protocol>(); });
+        Processor::registerProcessor(type, processor);
+    }
+    isFilling = false;
+    pushes.join();
+    EXPECT_EQ(Processor::getProcessor(kFirstType), processor);
 }
 
 TEST_F(Protocols, TheByteCodersWriteTheirLayoutAndRefuseEveryTruncation) {
