@@ -50,10 +50,17 @@ World GameServer::catchUp() {
     const Seconds time = now();
     while (const auto timer = m_db.find<Timer>("due <= ? ORDER BY due, id LIMIT 1", time)) {
         World world = worldAt(timer->due);
-        m_db.transact([&] {
-            m_db.remove(*timer);
-            dispatch(world, *timer);
-        });
+        try {
+            m_db.transact([&] {
+                m_db.remove(*timer);
+                dispatch(world, *timer);
+            });
+        } catch (...) {
+            // Left in place, it would come first again and fail every request after this one.
+            engine::log("error:GameServer::catchUp, alarm {} of {} has failed", static_cast<int>(timer->alarm),
+                        timer->subject);
+            m_db.transact([&] { m_db.remove(*timer); });
+        }
     }
     return worldAt(time);
 }

@@ -21,7 +21,7 @@ public:
 
 private:
     [[nodiscard]] World worldAt(Seconds time) { return {m_db, m_catalog, m_chance, time}; }
-    /// Runs the timers that are due, each at its own time, and gives the world as it is now.
+    /// Runs the timers that are due, each at its own time, and gives the world as it is now. One that fails is dropped.
     [[nodiscard]] World catchUp();
 
     std::mutex m_mutex;

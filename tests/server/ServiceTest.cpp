@@ -2,6 +2,7 @@
 #include "Classes/protocol/ShopMessages.h"
 #include "Classes/protocol/StartupMessages.h"
 #include "framework/core/net/WireCoding.h"
+#include "server/base/Timers.h"
 #include "tests/server/ServerTest.h"
 
 #include <future>
@@ -92,6 +93,16 @@ TEST_F(Service, ServesAPortraitForEveryHousePlayerAndForAnUpload) {
     const std::string url = ann.ask<C2SUserPortrait>(photo).get<S2CUserPortrait>().portraitUrl;
     EXPECT_EQ(httpGet(port(), pathOf(url)).body, std::string(photo.begin(), photo.end()));
     EXPECT_NE(ann.ask<C2SUserPortrait>(photo).get<S2CUserPortrait>().portraitUrl, url);
+}
+
+TEST_F(Service, GoesOnAnsweringAfterSomethingThatWasDueHasFailed) {
+    {
+        server::Database db(folder().path() / "server.db");
+        server::Timer orphan{.alarm = server::Alarm::MatchTurn, .subject = 999'999, .due = 0};
+        db.save(orphan);
+    }
+    for (int request = 0; request < 2; ++request)
+        EXPECT_THAT(ann.ask<C2SFriendList>(), isBatch<S2CFriendList>());
 }
 
 TEST_F(Service, RefusesToShareItsPort) {
