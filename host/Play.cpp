@@ -11,6 +11,7 @@
 #include "host/device/Device.h"
 #include "host/device/FolderLock.h"
 #include "host/device/Installation.h"
+#include "host/device/JavaPart.h"
 #include "host/script/Script.h"
 #include "server/LocalServer.h"
 
@@ -73,7 +74,9 @@ bool runOnDevice(const PlayOptions& options, std::optional<Script> script) {
     engine::log("info:play, gate={}", gate);
     device.setGate(gate);
 
-    return runApplication(options, gate, script);
+    const bool succeeded = runApplication(options, gate, script);
+    stopJavaPart();
+    return succeeded;
 }
 
 /// The tour is written for a new player, so it leaves the player's own data alone unless it is told a folder.

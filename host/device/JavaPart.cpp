@@ -28,6 +28,11 @@ std::vector<std::string> virtualMachineOptions(const Installation& installation,
                                         "-XX:+DisplayVMOutputToStderr"};
     if (checkJni) // The game ignores SIGPIPE, which the check would report.
         options.insert(options.end(), {"-Xcheck:jni", "-XX:+AllowUserSignalHandlers"});
+#if defined(__SANITIZE_THREAD__)
+    // Filling in a Java stack trace frees memory from generated code, which the thread sanitizer cannot follow and
+    // reports as a race.
+    options.emplace_back("-XX:-StackTraceInThrowable");
+#endif
     return options;
 }
 
@@ -57,6 +62,13 @@ void startJavaPart(const Installation& installation, const std::filesystem::path
     if (!registerHostNatives())
         throw std::runtime_error("cannot load the Java part from " + installation.jar.string());
     jni::callStatic(kHostClass, "start", installation.library.string());
+}
+
+void stopJavaPart() {
+    if (JavaVM* vm = jni::getJavaVM()) {
+        jni::setJavaVM(nullptr);
+        vm->DestroyJavaVM();
+    }
 }
 
 } // namespace host
