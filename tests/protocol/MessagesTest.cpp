@@ -110,6 +110,10 @@ TEST(Messages, ListsOfRecordsAndErrorsAreReadToTheLetter) {
         "gamblingChatItemList": [{"recordId": 5000000001, "senderId": 3, "content": "hi", "createTime": 9}]})");
     EXPECT_EQ(chat.gamblingChatItemList.at(0).recordId, 5'000'000'001);
 
+    const auto servers = decodeWhole<S2CGetServerList>(R"({"type": 3, "retcode": 0, "quit": false,
+        "logicServers": ["http://a", "http://b"], "resServers": null, "helpDocServer": "http://help"})");
+    EXPECT_THAT(servers.logicServers, ElementsAre("http://a", "http://b"));
+
     EXPECT_EQ(decodeWhole<S2CError>(R"({"type": 200001, "errorCode": 20021})").errorCode, 20021);
 
     const auto config = decode(R"({"type": 200058, "liveMatchCities": ["a", "b"]})");
