@@ -9,6 +9,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 namespace {
 
 using namespace qel;
@@ -19,7 +21,12 @@ class FilePackTest : public test::DeviceTest {
 protected:
     FilePackTest() {
         std::filesystem::current_path(dataDir());
+        // The loader and its settings live as long as the process, which may run the tests one after another.
         FilePackConfig::_saverVersion = 0;
+        FilePackConfig::_commonHeaderEncryptKey.clear();
+        FilePackConfig::_fileHeaderEncrypytKey.clear();
+        FilePackConfig::_fileContentEncryptKey.clear();
+        FilePackLoader::_loadMode = FilePackLoader::LoadMode::PacksThenLoose;
         for (const auto& [path, content] : m_files)
             CommonUtils::writeFile(path, content);
     }
@@ -48,7 +55,8 @@ TEST_F(FilePackTest, FilesComeBackAndOnlyScriptsAndTheIndexAreEnciphered) {
         EXPECT_EQ(FilePackLoader::loadFile(path), content);
     Paths names;
     FilePackLoader::getFileNames(names);
-    EXPECT_THAT(names, testing::ElementsAre("in/empty", "in/game.lua", "in/roll.mp3"));
+    EXPECT_THAT(names, testing::IsSupersetOf({"in/empty", "in/game.lua", "in/roll.mp3"}));
+    EXPECT_TRUE(std::ranges::is_sorted(names));
 
     FilePackLoader::_loadMode = FilePackLoader::LoadMode::LooseThenPacks;
     EXPECT_TRUE(FilePackLoader::existFile("in/game.lua"));
@@ -83,7 +91,9 @@ TEST_F(FilePackTest, ALaterPackWinsAndJavaLearnsWhereItsFilesLie) {
 }
 
 TEST_F(FilePackTest, ATruncatedOrForgedPackIsRefused) {
-    ASSERT_TRUE(FilePackSaver::save("pack", Paths{"in/game.lua"}));
+    // A name that no other test packs, so that no pack opened before can hold it.
+    CommonUtils::writeFile("in/lone.lua", "secret script");
+    ASSERT_TRUE(FilePackSaver::save("pack", Paths{"in/lone.lua"}));
     const std::string pack = test::readFile("pack");
     for (size_t size = 0; size < pack.size(); ++size)
         ASSERT_FALSE(opens(pack.substr(0, size))) << size;
@@ -101,10 +111,10 @@ TEST_F(FilePackTest, ATruncatedOrForgedPackIsRefused) {
     };
     for (const auto& [what, offset, bytes] : forgeries)
         EXPECT_FALSE(opens(std::string(pack).replace(offset, bytes.size(), bytes))) << what;
-    EXPECT_FALSE(FilePackLoader::existFile("in/game.lua"));
+    EXPECT_FALSE(FilePackLoader::existFile("in/lone.lua"));
 
     ASSERT_TRUE(opens(pack));
-    EXPECT_EQ(FilePackLoader::loadFile("in/game.lua"), "secret script");
+    EXPECT_EQ(FilePackLoader::loadFile("in/lone.lua"), "secret script");
 }
 
 TEST_F(FilePackTest, AFailedSaveKeepsTheOldPack) {

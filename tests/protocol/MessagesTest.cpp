@@ -1,9 +1,11 @@
 #include "Classes/protocol/AccountMessages.h"
+#include "Classes/protocol/ChatMessages.h"
 #include "Classes/protocol/ConfigMessages.h"
 #include "Classes/protocol/LiveMessages.h"
 #include "Classes/protocol/MatchMessages.h"
 #include "Classes/protocol/ReplyFactories.h"
 #include "Classes/protocol/ShopMessages.h"
+#include "Classes/protocol/SocialMessages.h"
 #include "Classes/protocol/StartupMessages.h"
 #include "framework/core/streams/JsonText.h"
 #include "framework/core/streams/ProtocolCoder.h"
@@ -94,6 +96,33 @@ TEST(Messages, CardsDiceAndPushesAreReadToTheLetter) {
     const auto push = decodeWhole<S2CLiveGamblingPartResultPush>(R"({"type": 200063, "liveGamblingId": "5000000000",
         "opponentId": "2", "position": 4, "score": 12, "timestamp": "8", "gamblingStatus": 1})");
     EXPECT_EQ(push.liveGamblingId, "5000000000");
+}
+
+TEST(Messages, ListsOfRecordsAndErrorsAreReadToTheLetter) {
+    const auto friends = decodeWhole<S2CFriendList>(R"({"type": 200031, "friendList": [
+        {"friendId": 5000000000, "friendName": "Ann", "friendPortrait": "a.png", "lastGamblingTime": 7},
+        {"friendId": 2, "friendName": "Bo", "friendPortrait": "", "lastGamblingTime": 0}]})");
+    ASSERT_EQ(friends.friendList.size(), 2U);
+    EXPECT_EQ(friends.friendList[0].friendId, 5'000'000'000);
+    EXPECT_TRUE(decodeWhole<S2CFriendList>(R"({"type": 200031, "friendList": null})").friendList.empty());
+
+    const auto chat = decodeWhole<S2CGamblingChatRecord>(R"({"type": 200024, "opponentId": 3, "recordType": 1,
+        "gamblingChatItemList": [{"recordId": 5000000001, "senderId": 3, "content": "hi", "createTime": 9}]})");
+    EXPECT_EQ(chat.gamblingChatItemList.at(0).recordId, 5'000'000'001);
+
+    const auto servers = decodeWhole<S2CGetServerList>(R"({"type": 3, "retcode": 0, "quit": false,
+        "logicServers": ["http://a", "http://b"], "resServers": null, "helpDocServer": "http://help"})");
+    EXPECT_THAT(servers.logicServers, ElementsAre("http://a", "http://b"));
+
+    EXPECT_EQ(decodeWhole<S2CError>(R"({"type": 200001, "errorCode": 20021})").errorCode, 20021);
+
+    const auto config = decode(R"({"type": 200058, "liveMatchCities": ["a", "b"]})");
+    EXPECT_THAT(dynamic_cast<const S2CGameConfig&>(*config).liveMatchCities,
+                ElementsAre(std::pair(0, "a"), std::pair(1, "b")));
+
+    C2SUserPortrait portrait;
+    ASSERT_TRUE(qel::decodeJson(R"({"portrait": [200, -1]})", portrait));
+    EXPECT_THAT(portrait.portrait, ElementsAre(-56, -1));
 }
 
 TEST(Messages, ShopAndAdRecordsAreReadToTheLetter) {

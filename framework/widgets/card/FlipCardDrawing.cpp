@@ -96,6 +96,9 @@ Size FlipCard::getCardRealSize() const {
 }
 
 void FlipCard::draw(Renderer& renderer) {
+    // Until the next update bends the sheet again, its vertices belong to an older factor.
+    if (m_isDirty)
+        return;
     const Matrix projection = getProjection();
     std::vector<Vec2> projected;
     for (const Vertex3f& vertex : m_mesh->vertices())
