@@ -88,6 +88,14 @@ TEST_F(LiveMatch, LateDataAfterTheBoardHasClosedDoesNotStopTheNextMatch) {
     EXPECT_EQ(match().opponent.name, "Bo");
 }
 
+TEST_F(LiveMatch, LateDataOfAnEndedMatchLeavesTheRunningOneAlone) {
+    data(2, LiveStatus::MyTurn);
+    data(1, LiveStatus::Won);
+    EXPECT_EQ(match().id, 2);
+    EXPECT_TRUE(match().isMyTurn());
+    EXPECT_THAT(story, ElementsAre("start"));
+}
+
 TEST_F(LiveMatch, AnotherMatchsRollIsIgnoredAndItsResultQueued) {
     data(2, LiveStatus::MyTurn);
     S2CLiveGamblingRoll roll;

@@ -1,7 +1,9 @@
 #include "Classes/logic/config/ConfigMan.h"
 #include "Classes/logic/text/BadWordsFilter.h"
+#include "Classes/protocol/RewardMessages.h"
 #include "framework/core/util/ClientUtils.h"
 #include "framework/core/util/CommonUtils.h"
+#include "framework/platform/device/RateHelper.h"
 #include "tests/support/LogicTest.h"
 
 namespace test {
@@ -103,6 +105,21 @@ TEST_F(Loading, TheServersConfigurationIsCachedAndADamagedCacheGivesWayToThePack
     qel::CommonUtils::writeFile(qel::ClientUtils::getInternalDocumentDirectory() + "/cfg/data.xml", "damaged");
     ASSERT_TRUE(config.loadFile());
     EXPECT_EQ(config.getGlobalConfig().gameConfigVersion, packagedVersion);
+}
+
+TEST_F(Loading, TheRatingPromptNamesItsRewardAndARatingClaimsIt) {
+    S2CGetServerInfo info;
+    info.serverTime = ScriptedServer::kTime;
+    info.rateParam.rateReward = 5;
+    server.answer<C2SGetServerInfo>(info);
+    launch();
+    EXPECT_THAT(sandbox::callsOf("AppRater"), testing::Contains(testing::HasSubstr("take 5 diamonds")));
+
+    qel::RateHelper::getInstance().onDeclineToRateApp();
+    qel::RateHelper::getInstance().onAttemptToRateApp();
+    settle();
+    EXPECT_EQ(server.countOf(C2SReceiveReward::kType), 1);
+    EXPECT_EQ(server.last(C2SReceiveReward::kType)["rewardType"], 1);
 }
 
 TEST_F(Loading, ThePackagedBadWordsAreMaskedInAnyCase) {

@@ -38,6 +38,18 @@ TEST_F(Requests, EveryReplyHasAProcessorUnlessItsSenderReadsIt) {
     EXPECT_THAT(outcomes, ElementsAre("17"));
 }
 
+TEST_F(Requests, ARestartOfTheChainReplacesEachProcessorWithoutLeavingTheOldOne) {
+    const std::weak_ptr<const qel::Processor> old = qel::Processor::getProcessor(S2CVoid::kType);
+    requests.init(server.host());
+    EXPECT_TRUE(old.expired());
+
+    listenTo({kEventTypeProtocolVoid});
+    server.answer<C2SUserNotice>(S2CVoid(), S2CVoid());
+    requests.getUserNotice();
+    settle();
+    EXPECT_THAT(heard(), ElementsAre(kEventTypeProtocolVoid, kEventTypeProtocolVoid));
+}
+
 TEST_F(Requests, ALostRollIsReportedAndNeverSentAgain) {
     server.lose(C2SGamblingRoll::kType, 1);
     requests.rollDice(int64_t{1} << 40, {true, false, true, false, false}, noting());

@@ -115,6 +115,10 @@ void LogicMan::processLiveChallenge() {
 
 void LogicMan::onPrtcLiveGamblingData(const S2CLiveGamblingData& reply) {
     LiveGameMatch& match = *m_liveMatch;
+    const bool isRunning = match.id != 0 && !match.isOver();
+    // A late word on a match that has ended must not take the place of the one being played.
+    if (isRunning && match.id != reply.liveGamblingId && isFinished(LiveStatus{reply.status}))
+        return;
     // The record may still hold a match that has ended, or that was left for a challenge. The opponent is the new one.
     if (match.id != reply.liveGamblingId && (match.isOver() || !isFinished(LiveStatus{reply.status}))) {
         const Opponent opponent = match.opponent;
