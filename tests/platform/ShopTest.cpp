@@ -132,10 +132,10 @@ TEST_F(Shop, ARestartBetweenConsumingAndVerifyingLosesNothing) {
 
     launch();
     ASSERT_EQ(sent.size(), 1U);
-    EXPECT_THAT(sandbox::callsOf(kBilling), ElementsAre("init(false)", StartsWith("queryInventory("),
-                                                        StartsWith("launchPurchaseFlow("),
-                                                        "consume(inapp " + sent[0].purchaseData + ")", "init(false)",
-                                                        StartsWith("queryInventory(")));
+    EXPECT_THAT(sandbox::callsOf(kBilling),
+                ElementsAre("init(false)", StartsWith("queryInventory("), StartsWith("launchPurchaseFlow("),
+                            "consume(inapp " + sent[0].purchaseData + ")", "init(false)",
+                            StartsWith("queryInventory(")));
     answer(true, sent[0]);
     EXPECT_THAT(hooks, ElementsAre("verified gold #0 " + sent[0].orderId));
     launch();
