@@ -100,6 +100,17 @@ TEST_F(FacebookTest, RequestsAreServedOneAtATimeWhateverBecomesOfEach) {
     EXPECT_THAT(outcomes, ElementsAre("a cancelled", "b failed", "c done"));
 }
 
+TEST_F(FacebookTest, ALoginGoesFirstAndTheRequestThatItDisplacesIsSentAgainAfterIt) {
+    noteOutcome(facebook.appInvites("a", ""), "a");
+    noteOutcome(facebook.appInvites("b", ""), "b");
+    facebook.login(nullptr, true);
+    settle();
+
+    EXPECT_THAT(sandbox::callsOf(kConnect), ElementsAre(R"(appInvites("a", ""))", kDefaultLogin,
+                                                        R"(appInvites("a", ""))", R"(appInvites("b", ""))"));
+    EXPECT_THAT(outcomes, ElementsAre("a done", "b done"));
+}
+
 TEST_F(FacebookTest, AListenerMayLogOutAndQueueNewRequests) {
     facebook.appInvites("first", "", [&](const FBResult*) {
         facebook.logout();

@@ -124,29 +124,40 @@ TEST_F(Shop, APurchaseIsPaidConsumedVerifiedAndThenForgotten) {
 }
 
 TEST_F(Shop, ARestartBetweenConsumingAndVerifyingLosesNothing) {
-    launch();
-    buy("gold");
-    const GooglePlayVerifyPurchaseReq before = sent.at(0);
+    inEarlierLaunch([&] {
+        launch();
+        buy("gold");
+        EXPECT_EQ(sent.size(), 1U);
+    });
 
     launch();
     ASSERT_EQ(sent.size(), 1U);
-    EXPECT_EQ(std::tie(sent[0].purchaseData, sent[0].signature), std::tie(before.purchaseData, before.signature));
+    EXPECT_THAT(sandbox::callsOf(kBilling),
+                ElementsAre("init(false)", StartsWith("queryInventory("), StartsWith("launchPurchaseFlow("),
+                            "consume(inapp " + sent[0].purchaseData + ")", "init(false)",
+                            StartsWith("queryInventory(")));
     answer(true, sent[0]);
-    EXPECT_THAT(hooks, ElementsAre("verified gold #0 " + before.orderId));
+    EXPECT_THAT(hooks, ElementsAre("verified gold #0 " + sent[0].orderId));
+    launch();
+    EXPECT_THAT(sent, IsEmpty());
 }
 
 TEST_F(Shop, APurchaseThatWasNotConsumedIsDeliveredAtTheNextLaunch) {
-    launch();
-    sandbox::succeedNext(kBilling);
-    sandbox::failNext(kBilling);
-    buy("gold");
-    buy("gold");
-    EXPECT_THAT(hooks, ElementsAre("start", "failed", "start", "failed"));
-    EXPECT_THAT(sent, IsEmpty());
+    inEarlierLaunch([&] {
+        launch();
+        sandbox::succeedNext(kBilling);
+        sandbox::failNext(kBilling);
+        buy("gold");
+        buy("gold");
+        EXPECT_THAT(hooks, ElementsAre("start", "failed", "start", "failed"));
+        EXPECT_THAT(sent, IsEmpty());
+    });
 
     launch();
     EXPECT_THAT(hooks, ElementsAre("paid gold #0"));
-    EXPECT_EQ(sent.size(), 1U);
+    ASSERT_EQ(sent.size(), 1U);
+    answer(true, sent[0]);
+    EXPECT_EQ(hooks.back(), "verified gold #0 " + sent[0].orderId);
 }
 
 TEST_F(Shop, UnansweredPurchasesAreSentAgainUntilAnyVerdictEndsThem) {
