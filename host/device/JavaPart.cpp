@@ -88,8 +88,10 @@ const char* __lsan_default_suppressions() {
     return "leak:libjvm.so\nleak:libjimage.so\nleak:Java_java_\n";
 }
 
+// Calls that the machine's code makes into the sanitizer's interceptors are ignored as well: its threads agree through
+// means that the sanitizer cannot see, such as the reference queue that frees a picture's native memory.
 const char* __tsan_default_options() {
-    return "handle_segv=0";
+    return "handle_segv=0:ignore_noninstrumented_modules=1";
 }
 
 const char* __tsan_default_suppressions() {
