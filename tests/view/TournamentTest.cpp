@@ -1,9 +1,11 @@
 #include "Classes/logic/config/ConfigMan.h"
+#include "Classes/logic/requests/MsgMan.h"
 #include "Classes/protocol/ErrorCode.h"
 #include "Classes/protocol/MatchMessages.h"
 #include "Classes/protocol/TournamentMessages.h"
 #include "Classes/view/base/UIMessageBox.h"
 #include "Classes/view/board/UISurprizeBase.h"
+#include "Classes/view/tournament/UITournamentHistory.h"
 #include "Classes/view/tournament/UITournamentLottery.h"
 #include "Classes/view/tournament/UITournamentMatch.h"
 #include "Classes/view/tournament/UITournamentResult.h"
@@ -165,6 +167,41 @@ TEST_F(TournamentScreens, TheBoardLeavesARunThatHasExpiredOrBeenReplaced) {
         EXPECT_EQ(running()->getPanelID(), PanelId::Hub);
         EXPECT_EQ(logic().getCurTournamentMatch(), nullptr);
     }
+}
+
+TEST_F(TournamentScreens, TheHistoryAsksForOnePageAtATime) {
+    tournament().tournamentId = 20261229;
+    open(UITournamentHistory::create());
+    EXPECT_EQ(server.last(C2STournamentRecord::kType)["lastTournamentId"].asInt64(), 20261229);
+    const auto pullAtTheEnd = [] {
+        constexpr int kSteps = 10;
+        const Vec2 from{320, 100};
+        const Vec2 to{320, 600};
+        auto& input = engine::InputDispatcher::getInstance();
+        input.touchBegan(from);
+        for (int step = 1; step <= kSteps; ++step) {
+            input.touchMoved(from + (to - from) * (static_cast<float>(step) / kSteps));
+            play(0.05f);
+        }
+        input.touchEnded(to);
+        play(1);
+    };
+    // Whatever takes the busy indicator away early does not end the wait for the page.
+    UIBase::stopIndicator();
+    pullAtTheEnd();
+    pullAtTheEnd();
+    EXPECT_EQ(server.countOf(C2STournamentRecord::kType), 1) << "the first page is still on its way";
+
+    play(MsgMan::kTimeoutSeconds);
+    pullAtTheEnd();
+    EXPECT_EQ(server.countOf(C2STournamentRecord::kType), 2) << "a page that never came is asked for again";
+
+    UIBase::stopIndicator();
+    S2CError refusal;
+    refusal.errorCode = static_cast<int>(ServerError::TournamentPlayRepeat);
+    receive(refusal);
+    pullAtTheEnd();
+    EXPECT_EQ(server.countOf(C2STournamentRecord::kType), 3) << "nor is a page that the server refused";
 }
 
 } // namespace

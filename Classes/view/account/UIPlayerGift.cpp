@@ -56,7 +56,7 @@ void UIPlayerGift::onEnterTransitionDidFinish() {
     s_lastShown = isSelf() ? Whose::Mine : Whose::Other;
     m_listedId = getPlayer().id;
     updateName();
-    m_pages.showMore();
+    m_pages.onListBounceBottom();
     getPlayer().hasNewGift = false;
     LogicMan::getInstance().stopGetUserNotice();
     listen(kEventTypeGiftListUpdate, &UIPlayerGift::onEventGiftListUpdate);

@@ -46,8 +46,7 @@ void FriendRows::updateFriendList() {
             updateFriendItem(*row->second, *buddy);
             ++row;
         } else {
-            m_list->removeChild(row->second);
-            row = m_rows.erase(row);
+            row = removeFriendItem(row);
         }
     }
 
@@ -57,6 +56,11 @@ void FriendRows::updateFriendList() {
         if (!m_rows.contains(buddy->id))
             addFriendItem(*buddy);
     }
+}
+
+FriendRows::RowMap::iterator FriendRows::removeFriendItem(RowMap::iterator row) {
+    m_list->removeChild(row->second);
+    return m_rows.erase(row);
 }
 
 void FriendRows::addFriendItem(const Friend& buddy) {

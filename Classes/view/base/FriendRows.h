@@ -25,11 +25,15 @@ public:
     static void onTouchFriendItem(engine::ui::Widget* card, engine::ui::TouchPhase phase);
 
 private:
+    using RowMap = std::map<int64_t, engine::ui::Widget*>;
+
     void addFriendItem(const Friend& buddy);
+    /// Gives the row after it.
+    RowMap::iterator removeFriendItem(RowMap::iterator row);
 
     engine::ui::ListView* m_list = nullptr;
     Order m_order = Order::RecentFirst;
     int m_fixedRows = 0;
     RowBinder m_bindRow;
-    std::map<int64_t, engine::ui::Widget*> m_rows; ///< By user id.
+    RowMap m_rows; ///< By user id.
 };

@@ -1,8 +1,21 @@
 #include "Classes/view/base/PagedList.h"
 
-#include "Classes/view/base/UILoading.h"
+#include "Classes/logic/events/EventMan.h"
+#include "Classes/logic/events/Events.h"
+#include "Classes/logic/requests/MsgMan.h"
+#include "Classes/view/base/UIBase.h"
 
 #include <algorithm>
+
+namespace {
+
+constexpr auto kPageWait = "pageWait";
+
+} // namespace
+
+PagedList::~PagedList() {
+    EventMan::getInstance().removeAllForListener(this);
+}
 
 void PagedList::bind(UIBase& screen, ui::ListView& list, Source source, ui::Widget* emptyNote) {
     m_screen = &screen;
@@ -10,30 +23,40 @@ void PagedList::bind(UIBase& screen, ui::ListView& list, Source source, ui::Widg
     m_emptyNote = emptyNote;
     m_source = std::move(source);
     showEmptyNote(false);
+    EventMan::getInstance().addEventListener(kEventTypeProtocolError, this, [this] { endWait(); });
 
     list.setBounceEnabled(true);
     list.setGravity(ui::ListView::Gravity::CenterVertical);
     list.setScrollListener([this](ui::ScrollView*, ui::ScrollView::Event event) {
         if (event == ui::ScrollView::Event::BounceBottom)
-            showMore();
+            onListBounceBottom();
     });
 }
 
-void PagedList::showMore() {
+void PagedList::onListBounceBottom() {
     if (m_list->getItemCount() < m_source.countRecords())
         return addRows();
-    // The wait for a page ends with its indicator, which an error or the time limit also takes away.
-    if (m_hasAsked && UILoading::isShowing())
+    // Another page asked for now could arrive as well, and its rows would show twice.
+    if (m_hasAsked)
         return;
     m_hasAsked = m_source.requestPage(m_list->getItemCount());
-    if (m_hasAsked)
-        m_screen->startIndicator(localize("Loading..."));
+    if (!m_hasAsked)
+        return;
+    m_screen->startIndicator(localize("Loading..."));
+    // By then the reply has come, or the request has been given up.
+    m_screen->scheduleOnce(kPageWait, MsgMan::kTimeoutSeconds, [this] { m_hasAsked = false; });
 }
 
 void PagedList::onPageArrived() {
-    m_hasAsked = false;
+    endWait();
     UIBase::stopIndicator();
     addRows();
+}
+
+void PagedList::endWait() {
+    m_hasAsked = false;
+    if (m_screen)
+        m_screen->unschedule(kPageWait);
 }
 
 void PagedList::clear() {

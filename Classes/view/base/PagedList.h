@@ -12,6 +12,11 @@ class PagedList {
 public:
     static constexpr int kRowsAtOnce = 10;
 
+    PagedList() = default;
+    PagedList(const PagedList&) = delete;
+    PagedList& operator=(const PagedList&) = delete;
+    ~PagedList();
+
     /// Where the rows come from.
     struct Source {
         /// How many records the model holds.
@@ -25,8 +30,9 @@ public:
     /// Makes the list bounce and takes its scroll events. `emptyNote` shows while an answer has left it without rows.
     void bind(UIBase& screen, engine::ui::ListView& list, Source source, engine::ui::Widget* emptyNote = nullptr);
 
-    /// What a bounce at the bottom does; also gives the first page. No page is asked for while one is unanswered.
-    void showMore();
+    /// What a bounce at the bottom does; also gives the first page. No page is asked for while one is on its way: until
+    /// it arrives, the server answers with an error, or the time in which a reply can come has passed.
+    void onListBounceBottom();
     /// The model has taken in a page: ends the wait and shows the first of its rows.
     void onPageArrived();
     /// Removes every row.
@@ -35,6 +41,7 @@ public:
 private:
     void addRows();
     void showEmptyNote(bool show);
+    void endWait();
 
     UIBase* m_screen = nullptr;
     engine::ui::ListView* m_list = nullptr;

@@ -10,21 +10,30 @@ UIBase& hostOf(UIBase& screen) {
     return parent ? *parent : screen;
 }
 
-void offerShop(UIBase& screen, ShopTab tab, const std::string& text) {
-    LogicMan::getInstance().outOfCoinOrDiamond(tab == ShopTab::Gold);
-    screen.showMsgBox(text, MsgBoxType::OkCancel, [&screen, tab](MsgBoxResult result) {
-        Track::openShop(result == MsgBoxResult::Ok);
-        if (result == MsgBoxResult::Ok)
-            LogicMan::getInstance().chooseAndOpenShop(hostOf(screen), tab, Transition::FadeThroughBlack);
-    });
+void answerOffer(UIBase& screen, ShopTab tab, MsgBoxResult result) {
+    Track::openShop(result == MsgBoxResult::Ok);
+    if (result == MsgBoxResult::Ok)
+        LogicMan::getInstance().chooseAndOpenShop(hostOf(screen), tab, Transition::FadeThroughBlack);
+}
+
+void onMsgBoxLackDiamond(UIBase& screen, MsgBoxResult result) {
+    answerOffer(screen, ShopTab::Diamonds, result);
+}
+
+void onMsgBoxLackMoney(UIBase& screen, MsgBoxResult result) {
+    answerOffer(screen, ShopTab::Gold, result);
 }
 
 } // namespace
 
 void offerDiamonds(UIBase& screen, const std::string& text) {
-    offerShop(screen, ShopTab::Diamonds, text);
+    LogicMan::getInstance().outOfCoinOrDiamond(false);
+    screen.showMsgBox(text, MsgBoxType::OkCancel,
+                      [&screen](MsgBoxResult result) { onMsgBoxLackDiamond(screen, result); });
 }
 
 void offerGold(UIBase& screen) {
-    offerShop(screen, ShopTab::Gold, localize("msgbox.lackmoney"));
+    LogicMan::getInstance().outOfCoinOrDiamond(true);
+    screen.showMsgBox(localize("msgbox.lackmoney"), MsgBoxType::OkCancel,
+                      [&screen](MsgBoxResult result) { onMsgBoxLackMoney(screen, result); });
 }

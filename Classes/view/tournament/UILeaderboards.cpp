@@ -63,7 +63,7 @@ bool UILeaderboards::doInit() {
 void UILeaderboards::onEnterTransitionDidFinish() {
     UIBase::onEnterTransitionDidFinish();
     updateMyRank();
-    m_pages.showMore();
+    m_pages.onListBounceBottom();
     listen(kEventTypeTournamentStandings, &UILeaderboards::onEventLeaderboardUpdate);
 }
 
@@ -103,14 +103,14 @@ void UILeaderboards::selectTab(Leaderboard tab) {
     unschedule(kFirstPageRetry);
     updateMyRank();
     m_pages.clear();
-    m_pages.showMore();
+    m_pages.onListBounceBottom();
 }
 
 bool UILeaderboards::requestPage(int index) {
     if (serverNow() - m_lastRequestTime < kRequestPause) {
         // A tab that was opened during the pause must not stay blank.
         if (index == 0)
-            scheduleOnce(kFirstPageRetry, 1, [this] { m_pages.showMore(); });
+            scheduleOnce(kFirstPageRetry, 1, [this] { m_pages.onListBounceBottom(); });
         return false;
     }
     m_lastRequestTime = serverNow();

@@ -60,7 +60,7 @@ bool UITournamentHistory::doInit() {
 
 void UITournamentHistory::onEnterTransitionDidFinish() {
     UIBase::onEnterTransitionDidFinish();
-    m_pages.showMore();
+    m_pages.onListBounceBottom();
     listen(kEventTypeTournamentHistory, &UITournamentHistory::onEventTournamentHistory);
 }
 

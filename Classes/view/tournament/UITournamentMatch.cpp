@@ -192,7 +192,7 @@ void UITournamentMatch::onEventTournamentExpire() {
     if (std::exchange(m_hasExpired, true))
         return;
     stopIndicator();
-    showMsgBox(localize("cubehall.expired"), MsgBoxType::Ok, &UITournamentMatch::leaveRun);
+    showMsgBox(localize("cubehall.expired"), MsgBoxType::Ok, &UITournamentMatch::onMsgBoxTournamentExpire);
 }
 
 void UITournamentMatch::leaveRun() {

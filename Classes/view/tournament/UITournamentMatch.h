@@ -44,6 +44,7 @@ private:
     void onBtnGoBack();
     void leaveIfRunIsGone();
     void onEventTournamentExpire();
+    void onMsgBoxTournamentExpire() { leaveRun(); }
     void leaveRun();
 
     TournamentMatchPtr m_run;
