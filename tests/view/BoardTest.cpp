@@ -236,6 +236,7 @@ TEST_F(Board, AResultKeepsItsOwnCopyOfTheMatchAndCountsAnyPotDown) {
     EXPECT_EQ(versus.get("ImageView_BetBack/Label_Count").getVisibleText(), "4000000000");
     play(1.1f);
     EXPECT_EQ(versus.get("ImageView_BetBack/Label_Count").getVisibleText(), "0");
+    EXPECT_FALSE(versus.get("ImageView_BetBack").isVisible());
 }
 
 } // namespace

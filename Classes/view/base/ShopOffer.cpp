@@ -10,30 +10,36 @@ UIBase& hostOf(UIBase& screen) {
     return parent ? *parent : screen;
 }
 
-void answerOffer(UIBase& screen, ShopTab tab, MsgBoxResult result) {
+} // namespace
+
+void offerShop(UIBase& screen, ShopTab tab, const std::string& text, MsgBoxCallback onAnswer) {
+    LogicMan::getInstance().outOfCoinOrDiamond(tab == ShopTab::Gold);
+    screen.showMsgBox(text, MsgBoxType::OkCancel, std::move(onAnswer));
+}
+
+void answerShopOffer(UIBase& screen, ShopTab tab, MsgBoxResult result) {
     Track::openShop(result == MsgBoxResult::Ok);
     if (result == MsgBoxResult::Ok)
         LogicMan::getInstance().chooseAndOpenShop(hostOf(screen), tab, Transition::FadeThroughBlack);
 }
 
+namespace {
+
 void onMsgBoxLackDiamond(UIBase& screen, MsgBoxResult result) {
-    answerOffer(screen, ShopTab::Diamonds, result);
+    answerShopOffer(screen, ShopTab::Diamonds, result);
 }
 
 void onMsgBoxLackMoney(UIBase& screen, MsgBoxResult result) {
-    answerOffer(screen, ShopTab::Gold, result);
+    answerShopOffer(screen, ShopTab::Gold, result);
 }
 
 } // namespace
 
 void offerDiamonds(UIBase& screen, const std::string& text) {
-    LogicMan::getInstance().outOfCoinOrDiamond(false);
-    screen.showMsgBox(text, MsgBoxType::OkCancel,
-                      [&screen](MsgBoxResult result) { onMsgBoxLackDiamond(screen, result); });
+    offerShop(screen, ShopTab::Diamonds, text, [&screen](MsgBoxResult result) { onMsgBoxLackDiamond(screen, result); });
 }
 
 void offerGold(UIBase& screen) {
-    LogicMan::getInstance().outOfCoinOrDiamond(true);
-    screen.showMsgBox(localize("msgbox.lackmoney"), MsgBoxType::OkCancel,
-                      [&screen](MsgBoxResult result) { onMsgBoxLackMoney(screen, result); });
+    offerShop(screen, ShopTab::Gold, localize("msgbox.lackmoney"),
+              [&screen](MsgBoxResult result) { onMsgBoxLackMoney(screen, result); });
 }

@@ -7,3 +7,9 @@
 
 void offerDiamonds(UIBase& screen, const std::string& text = localize("msgbox.lackdiamond"));
 void offerGold(UIBase& screen);
+
+/// As above, for a screen that answers the offer in a handler of its own, which passes the answer on to
+/// answerShopOffer.
+void offerShop(UIBase& screen, ShopTab tab, const std::string& text, MsgBoxCallback onAnswer);
+/// Records the player's answer to the offer of that tab, and on OK opens it.
+void answerShopOffer(UIBase& screen, ShopTab tab, MsgBoxResult result);

@@ -88,7 +88,12 @@ void UIDiceBoard::onBtnRollDice(Ref*) {
 }
 
 void UIDiceBoard::onLackDiamond() {
-    offerDiamonds(*this);
+    offerShop(*this, ShopTab::Diamonds, localize("msgbox.lackdiamond"),
+              toCallback<MsgBoxResult>(&UIDiceBoard::onMsgBoxLackDiamond));
+}
+
+void UIDiceBoard::onMsgBoxLackDiamond(MsgBoxResult result) {
+    answerShopOffer(*this, ShopTab::Diamonds, result);
 }
 
 void UIDiceBoard::onEventReceiveDiceResult() {

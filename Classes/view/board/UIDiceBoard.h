@@ -42,6 +42,7 @@ protected:
     virtual void requestPlay(Box box) = 0;
     /// The next roll costs more diamonds than the player has; this one offers the shop.
     virtual void onLackDiamond();
+    void onMsgBoxLackDiamond(MsgBoxResult result);
 
     // What each board can use
 

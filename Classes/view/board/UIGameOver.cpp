@@ -4,7 +4,6 @@
 
 namespace {
 
-constexpr Vec2 kStarSource{320, 600};
 constexpr float kLightTurnTime = 20;
 constexpr float kFullTurn = 360;
 
@@ -28,8 +27,7 @@ RefPtr<UIGameOverBase> createDialogFor(const Match& match) {
 bool UIGameWin::doInit() {
     UIGameOverBase::doInit();
     if (const auto stars = engine::ParticleSystem::create("Cubehall/particles/gamewin.plist")) {
-        stars->setPosition(kStarSource);
-        addChild(stars);
+        get("ImageView_Back/Panel_Stars").addChild(stars);
     }
     return true;
 }

@@ -116,12 +116,13 @@ void UIGameOverBase::update(float seconds) {
     m_potPicture->setOpacity(static_cast<uint8_t>(goldLeft * engine::kOpaque / m_pot));
     if (goldLeft > 0)
         return;
+    // An empty pot would read as a stray "0" between the two portraits.
+    m_potCount->getParent()->setVisible(false);
     unscheduleUpdate();
     scheduleOnce("onGoldAnimationEnd", kPauseAfterCount, [this] { onGoldAnimationEnd(); });
 }
 
 void UIGameOverBase::onGoldAnimationEnd() {
-    m_potCount->setVisible(false);
     if (const auto* draw = m_match ? LogicMan::getInstance().getPlayer().getLuckCardByMatchID(m_match->id) : nullptr)
         showLuckCards(*this, *draw);
 }

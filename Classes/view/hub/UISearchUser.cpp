@@ -97,8 +97,13 @@ int UISearchUser::getRandomBet() {
 bool UISearchUser::checkCanPay(int bet) {
     if (me().gold >= bet)
         return true;
-    offerGold(*this);
+    offerShop(*this, ShopTab::Gold, localize("msgbox.lackmoney"),
+              toCallback<MsgBoxResult>(&UISearchUser::onMsgBoxLackMoney));
     return false;
+}
+
+void UISearchUser::onMsgBoxLackMoney(MsgBoxResult result) {
+    answerShopOffer(*this, ShopTab::Gold, result);
 }
 
 void UISearchUser::onBtnSearch(Ref*) {

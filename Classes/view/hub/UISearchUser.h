@@ -25,6 +25,7 @@ protected:
     [[nodiscard]] int getSelectedBet() const { return m_selectedBet; }
     /// Offers the shop to a player who cannot.
     [[nodiscard]] bool checkCanPay(int bet);
+    void onMsgBoxLackMoney(MsgBoxResult result);
     /// Puts Cancel and Search below a panel.
     void placeButtonsUnder(const ui::Widget& panel);
 

@@ -8,7 +8,7 @@
 #include "Classes/view/live/LiveTables.h"
 #include "Classes/view/live/UILiveMatchOK.h"
 
-UILiveChallenge::UILiveChallenge(LiveMatchChallenge challenge)
+UILiveChallenge::UILiveChallenge(OpponentInfo challenge)
     : UIScreen("Cubehall/LiveChallenge.csb"), m_challenge(std::move(challenge)) {
     setTag(kTag);
 }
@@ -62,8 +62,11 @@ void UILiveChallenge::onEventMatchAccept() {
     match.opponent = pairing.opponent;
     match.betTheme = m_challenge.bet;
     match.bet = pairing.bet;
-    if (UIBase* screen = getParentScreen())
-        screen->showDialog(UILiveMatchOK::create(UILiveMatchOK::Mode::Challenged, pairing));
+    if (UIBase* screen = getParentScreen()) {
+        const auto dialog = UILiveMatchOK::create();
+        dialog->setOpponent({UILiveMatchOK::Mode::Challenged, pairing});
+        screen->showDialog(dialog);
+    }
     leave();
 }
 

@@ -7,12 +7,14 @@
 class UILiveChallenge : public UIScreen<UILiveChallenge> {
 public:
     static constexpr int kTag = 4488;
+    /// Filled by the controller before the dialog is shown.
+    using OpponentInfo = LiveMatchChallenge;
 
-    explicit UILiveChallenge(LiveMatchChallenge challenge);
+    explicit UILiveChallenge(OpponentInfo challenge);
 
     void onEnterTransitionDidFinish() override;
 
-    [[nodiscard]] const LiveMatchChallenge& getChallenge() const { return m_challenge; }
+    [[nodiscard]] const OpponentInfo& getChallenge() const { return m_challenge; }
     /// The player has accepted, so the next match to start is this one.
     [[nodiscard]] bool isAccepted() const { return m_stage == Stage::Accepted; }
 
@@ -28,6 +30,6 @@ private:
     void onEventMatchAcceptFail(const LiveMatchFriendReply& event);
     void leave();
 
-    LiveMatchChallenge m_challenge;
+    OpponentInfo m_challenge;
     Stage m_stage = Stage::Open;
 };

@@ -14,9 +14,19 @@ public:
         Challenged,  ///< The player has accepted a friend's challenge, and the match's data is here.
     };
 
-    /// `pairing` holds as much as is known in that mode.
-    UILiveMatchOK(Mode mode, LivePairing pairing)
-        : UIScreen("Cubehall/LiveMatchOK.csb"), m_mode(mode), m_pairing(std::move(pairing)) {}
+    /// Whom the dialog waits for, and at what stakes: `pairing` holds as much as is known in that mode.
+    struct OpponentInfo {
+        Mode mode = Mode::Found;
+        LivePairing pairing;
+    };
+
+    UILiveMatchOK() : UIScreen("Cubehall/LiveMatchOK.csb") {}
+
+    /// Comes before the dialog is shown.
+    void setOpponent(const OpponentInfo& opponent) {
+        m_mode = opponent.mode;
+        m_pairing = opponent.pairing;
+    }
 
     void onEnterTransitionDidFinish() override;
     void update(float seconds) override;
@@ -64,7 +74,7 @@ private:
     void closeSoon();
     void close();
 
-    Mode m_mode;
+    Mode m_mode = Mode::Found;
     LivePairing m_pairing;
     Stage m_stage = Stage::Waiting;
     float m_waitTimeLeft = 0;

@@ -74,7 +74,8 @@ void UILiveSelectBet::onBtnSelect(int bet) {
     if (isAllIn && myGold() < allInMinimum)
         return showMsgBox(localize("liveselectbet.allingold", allInMinimum));
     if (!isAllIn && bet > myGold())
-        return offerGold(*this);
+        return offerShop(*this, ShopTab::Gold, localize("msgbox.lackmoney"),
+                         toCallback<MsgBoxResult>(&UILiveSelectBet::onMsgBoxLackMoney));
     if (isAllIn && hasRival())
         return showMsgBox(localize("liveselectbet.notopened"));
 
@@ -86,11 +87,17 @@ void UILiveSelectBet::onBtnSelect(int bet) {
     startIndicator(localize("Matching..."));
 }
 
+void UILiveSelectBet::onMsgBoxLackMoney(MsgBoxResult result) {
+    answerShopOffer(*this, ShopTab::Gold, result);
+}
+
 void UILiveSelectBet::onEventLiveMatchMeResult(const LiveMatchMeResultEvent& event) {
     if (isMatching())
         return;
     stopIndicator();
-    showDialog(UILiveMatchOK::create(event.matched ? Mode::Found : Mode::Searching, LivePairing(event)));
+    const auto dialog = UILiveMatchOK::create();
+    dialog->setOpponent({event.matched ? Mode::Found : Mode::Searching, event});
+    showDialog(dialog);
 }
 
 void UILiveSelectBet::onEventLiveMatchFriendStart() {
@@ -99,7 +106,9 @@ void UILiveSelectBet::onEventLiveMatchFriendStart() {
     stopIndicator();
     if (const Friend* buddy = LogicMan::getInstance().getPlayer().friends.getFriendByID(m_rival.id))
         m_rival = {buddy->id, buddy->name, buddy->portrait};
-    showDialog(UILiveMatchOK::create(Mode::Challenging, LiveStake::ofMyBet(m_selectedBet).against(m_rival)));
+    const auto dialog = UILiveMatchOK::create();
+    dialog->setOpponent({Mode::Challenging, LiveStake::ofMyBet(m_selectedBet).against(m_rival)});
+    showDialog(dialog);
 }
 
 void UILiveSelectBet::onEventLiveMatchFriendFailed(const LiveMatchFriendReply& event) {

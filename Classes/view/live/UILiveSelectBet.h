@@ -24,6 +24,7 @@ private:
     [[nodiscard]] bool hasRival() const { return m_rival.id > 0; }
 
     void onBtnSelect(int bet);
+    void onMsgBoxLackMoney(MsgBoxResult result);
     void onEventLiveMatchMeResult(const LiveMatchMeResultEvent& event);
     void onEventLiveMatchFriendStart();
     void onEventLiveMatchFriendFailed(const LiveMatchFriendReply& event);
