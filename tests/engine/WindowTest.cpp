@@ -18,7 +18,8 @@ constexpr Color kSecondLook{0, 255, 0};
 /// Writes down the hooks of its life cycle and the keys that are released; shows one colour.
 class Recorder : public Application {
 public:
-    std::vector<std::string> heard;
+    /// Shared with the key listener, which outlives the application.
+    std::shared_ptr<std::vector<std::string>> heard = std::make_shared<std::vector<std::string>>();
     RefPtr<LayerColor> backdrop;
 
     bool onLaunched() override {
@@ -27,18 +28,20 @@ public:
         scene->addChild(backdrop);
         Director::getInstance().replaceScene(scene);
         InputDispatcher::getInstance().addKeyReleaseListener(
-            0, [this](Key key) { heard.push_back(fmt::format("key {}", static_cast<int>(key))); });
+            0, [heard = heard](Key key) { heard->push_back(fmt::format("key {}", static_cast<int>(key))); });
         return true;
     }
-    void onEnterBackground() override { heard.emplace_back("background"); }
-    void onEnterForeground() override { heard.emplace_back("foreground"); }
+    void onEnterBackground() override { heard->emplace_back("background"); }
+    void onEnterForeground() override { heard->emplace_back("foreground"); }
 };
 
-/// A real window, on the video driver that keeps its pixels in memory.
+/// A real window, on the video driver that keeps its pixels in memory. Without GL, which the sanitizers would find
+/// fault with, the window paints in software.
 class WindowTest : public testing::Test {
 protected:
     WindowTest() {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_VIDEO_EGL_DRIVER", "none", 1);
         if (!m_loop.launch({.title = "test", .size = Size{120, 160}}))
             throw std::runtime_error("no window");
     }
@@ -57,12 +60,16 @@ protected:
             m_loop.runFrame();
     }
 
-    /// What the window shows in its middle.
-    static Color shown() {
+    static SDL_Surface* windowSurface() {
         SDL_Window* window = nullptr;
         for (Uint32 id = 1; !window && id < 16; ++id)
             window = SDL_GetWindowFromID(id);
-        SDL_Surface* surface = window ? SDL_GetWindowSurface(window) : nullptr;
+        return window ? SDL_GetWindowSurface(window) : nullptr;
+    }
+
+    /// What the window shows in its middle.
+    static Color shown() {
+        SDL_Surface* surface = windowSurface();
         if (!surface)
             return kBlack;
         const auto* row = static_cast<const Uint8*>(surface->pixels) + surface->pitch * (surface->h / 2);
@@ -77,6 +84,18 @@ protected:
     MainLoop m_loop{m_game};
 };
 
+TEST_F(WindowTest, AnUnchangedFrameIsNotDrawnAgain) {
+    runFrames(2);
+    EXPECT_EQ(shown(), kFirstLook);
+    SDL_Surface* surface = windowSurface();
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+    runFrames(2);
+    EXPECT_EQ(shown(), kBlack);
+    m_game.backdrop->setColor(kSecondLook);
+    runFrames(1);
+    EXPECT_EQ(shown(), kSecondLook);
+}
+
 TEST_F(WindowTest, MinimisingIsTheBackgroundWhereNoFrameIsDrawn) {
     runFrames(2);
     EXPECT_EQ(shown(), kFirstLook);
@@ -90,7 +109,7 @@ TEST_F(WindowTest, MinimisingIsTheBackgroundWhereNoFrameIsDrawn) {
     pushWindowEvent(SDL_WINDOWEVENT_RESTORED);
     runFrames(1);
     EXPECT_EQ(shown(), kSecondLook);
-    EXPECT_THAT(m_game.heard, ElementsAre("background", "foreground"));
+    EXPECT_THAT(*m_game.heard, ElementsAre("background", "foreground"));
 }
 
 TEST_F(WindowTest, EscapeIsTheBackKeyAndClosingGoesToTheBackgroundFirst) {
@@ -100,7 +119,7 @@ TEST_F(WindowTest, EscapeIsTheBackKeyAndClosingGoesToTheBackgroundFirst) {
     push(SDL_Event{.quit = {.type = SDL_QUIT}});
     runFrames(1);
     EXPECT_TRUE(Director::getInstance().hasEnded());
-    EXPECT_THAT(m_game.heard, ElementsAre("key 6", "background"));
+    EXPECT_THAT(*m_game.heard, ElementsAre("key 6", "background"));
 }
 
 } // namespace
