@@ -51,6 +51,15 @@ TEST_F(JniTest, WhatIsMissingOrThrowsGivesAnEmptyResult) {
     EXPECT_EQ(jni::callStatic<int>("java/lang/Integer", "parseInt", "7"), 7);
 }
 
+// The check of every call reports the local references that pile up, and the tests fail on that report.
+TEST_F(JniTest, CallsFromAThreadThatNeverReturnsToJavaLeaveNoReferencesBehind) {
+    constexpr int kCalls = 500;
+    int answered = 0;
+    for (int call = 0; call < kCalls; ++call)
+        answered += describe(call) == fmt::format("{}", call) ? 1 : 0;
+    EXPECT_EQ(answered, kCalls);
+}
+
 TEST_F(JniTest, AnyThreadMayCall) {
     std::string answer;
     std::thread([&] { answer = describe(5); }).join();

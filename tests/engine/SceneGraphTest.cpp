@@ -146,13 +146,32 @@ TEST_F(SceneGraphTest, ANodeSurvivesRemovingItselfUntilTheFrameEnds) {
     });
     Probe* acting = addMortal("acting");
     acting->runAction(sequence(removeSelf(), call([&] { journal.push_back(acting->getName()); })));
+    Probe* keyed = addMortal("keyed");
+    input().addKeyReleaseListener(0, [&](Key) {
+        keyed->removeFromParent();
+        journal.push_back(keyed->getName());
+    });
     addMortal("tapped");
 
     EXPECT_THAT(heardOnTap({50, 50}), ElementsAre("tapped leaving", "tapped exit", "tapped tap"));
     stepFrames();
-    EXPECT_THAT(journal,
+    EXPECT_THAT(heard(),
                 ElementsAre("acting leaving", "acting exit", "acting", "timed leaving", "timed exit", "timed"));
+    input().keyReleased(Key::Back);
+    EXPECT_THAT(heard(), ElementsAre("keyed leaving", "keyed exit", "keyed"));
+    stepFrames();
     EXPECT_EQ(life.use_count(), 1);
+}
+
+TEST_F(SceneGraphTest, ALookupByTagGivesTheFirstMatch) {
+    const auto parent = add(Node::create());
+    const auto first = Node::create();
+    parent->addChild(first, 0, 5);
+    const auto second = Node::create();
+    parent->addChild(second, 0, 5);
+    EXPECT_EQ(parent->getChildByTag(5), first.get());
+    parent->removeChildByTag(5);
+    EXPECT_EQ(parent->getChildByTag(5), second.get());
 }
 
 TEST_F(SceneGraphTest, ASequenceCarriesTimeOverAndEndsExactlyOnItsTargets) {

@@ -85,6 +85,8 @@ TEST_F(WidgetTest, DimmingReachesEveryWidgetButThoseThatStayBright) {
     EXPECT_NEAR(colorAt(centerOf(row)).r, 128, 1);
     row.setInheritsColor(false);
     EXPECT_EQ(colorAt(centerOf(row)).r, 255);
+    root().setOpacity(0);
+    EXPECT_EQ(colorAt(centerOf(row)), kBlack) << "a widget's opacity reaches its children";
 }
 
 TEST_F(WidgetTest, AnEditBoxEditsByCharactersAndTellsWhenItIsLeft) {
