@@ -1,5 +1,6 @@
 #include "engine/actions/Actions.h"
 
+#include "engine/actions/Easing.h"
 #include "engine/scene/Node.h"
 
 #include <algorithm>
@@ -8,9 +9,6 @@ namespace engine {
 
 namespace {
 
-// How far the back easings swing out: about a tenth of the way.
-constexpr float kOvershoot = 1.70158f;
-
 Vec2 between(Vec2 from, Vec2 to, float progress) {
     return {std::lerp(from.x, to.x, progress), std::lerp(from.y, to.y, progress)};
 }
@@ -18,10 +16,6 @@ Vec2 between(Vec2 from, Vec2 to, float progress) {
 uint8_t between(uint8_t from, uint8_t to, float progress) {
     const float value = std::lerp(static_cast<float>(from), static_cast<float>(to), progress);
     return static_cast<uint8_t>(std::clamp<long>(std::lround(value), 0, kOpaque));
-}
-
-float backIn(float progress) {
-    return progress * progress * ((kOvershoot + 1) * progress - kOvershoot);
 }
 
 TweenPtr eased(TweenPtr tween, Tween::Easing easing) {
@@ -116,11 +110,11 @@ TweenPtr easeExponentialOut(TweenPtr tween) {
 }
 
 TweenPtr easeBackIn(TweenPtr tween) {
-    return eased(std::move(tween), backIn);
+    return eased(std::move(tween), easing::backIn);
 }
 
 TweenPtr easeBackOut(TweenPtr tween) {
-    return eased(std::move(tween), [](float t) { return 1 - backIn(1 - t); });
+    return eased(std::move(tween), easing::mirrored<easing::backIn>);
 }
 
 } // namespace engine

@@ -1,10 +1,10 @@
 #include "engine/layout/Timeline.h"
 
 #include "engine/actions/Actions.h"
+#include "engine/actions/Easing.h"
 #include "engine/ui/Widget.h"
 
 #include <algorithm>
-#include <numbers>
 
 namespace engine::layout {
 namespace {
@@ -18,29 +18,6 @@ float linear(float t) {
 
 float atEnd(float t) {
     return std::floor(t);
-}
-
-float in(float t) {
-    return t * t;
-}
-
-float inOut(float t) {
-    return t * t * (3 - 2 * t);
-}
-
-float backIn(float t) {
-    constexpr float kOvershoot = 1.70158f;
-    return t * t * ((kOvershoot + 1) * t - kOvershoot);
-}
-
-float bounceIn(float t) {
-    constexpr float kBounces = 2.5f;
-    return t * t * std::abs(std::cos((1 - t) * kBounces * std::numbers::pi_v<float>));
-}
-
-template <float (*Easing)(float)>
-float mirrored(float t) {
-    return 1 - Easing(1 - t);
 }
 
 uint8_t toByte(float value) {
@@ -101,12 +78,13 @@ void Timeline::readFrame(const Element& frame, const std::string& path, const No
     Easing easing = linear;
     if (const auto ease = std::ranges::find(frame.attributes, "ease", &Attribute::key);
         ease != frame.attributes.end()) {
-        easing = ease->asChoice<Easing>({{"in", in},
-                                         {"out", mirrored<in>},
-                                         {"inOut", inOut},
-                                         {"backIn", backIn},
-                                         {"backOut", mirrored<backIn>},
-                                         {"bounceOut", mirrored<bounceIn>}});
+        namespace curve = engine::easing;
+        easing = ease->asChoice<Easing>({{"in", curve::quadIn},
+                                         {"out", curve::mirrored<curve::quadIn>},
+                                         {"inOut", curve::smoothStep},
+                                         {"backIn", curve::backIn},
+                                         {"backOut", curve::mirrored<curve::backIn>},
+                                         {"bounceOut", curve::mirrored<curve::bounceIn>}});
     }
     const auto add = [&](Setter set, float value) { addKey(path, set, {time, value, easing}, frame.location); };
     const Size area = node.getParent()->getContentSize();
