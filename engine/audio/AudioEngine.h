@@ -27,10 +27,8 @@ public:
 
     /// Volumes run from 0 to 1, and also apply to what is already playing.
     void setEffectsVolume(float volume);
-    [[nodiscard]] float getEffectsVolume() const { return m_effectsVolume; }
 
     void setBackgroundMusicVolume(float volume);
-    [[nodiscard]] float getBackgroundMusicVolume() const { return m_musicVolume; }
     void pauseBackgroundMusic();
     void resumeBackgroundMusic();
 

@@ -48,9 +48,6 @@ struct Rect {
     [[nodiscard]] constexpr bool contains(Vec2 point) const {
         return point.x >= x && point.x <= maxX() && point.y >= y && point.y <= maxY();
     }
-    [[nodiscard]] constexpr bool intersects(const Rect& other) const {
-        return x < other.maxX() && other.x < maxX() && y < other.maxY() && other.y < maxY();
-    }
 };
 
 } // namespace engine

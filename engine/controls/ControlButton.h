@@ -16,7 +16,6 @@ public:
     void setLabel(RefPtr<Node> label);
     void setBackground(RefPtr<NineSlice> background);
     void setCallback(std::function<void()> callback) { m_callback = std::move(callback); }
-    [[nodiscard]] bool isHighlighted() const { return m_highlighted; }
 
     bool onTouchBegan(const Touch& touch) override;
     void onTouchMoved(const Touch& touch) override;

@@ -23,7 +23,6 @@ RefPtr<MenuItem> MenuItem::create(const std::string& normalImage, const std::str
 }
 
 void MenuItem::setSelected(bool selected) {
-    m_isSelected = selected;
     if (!m_selected)
         return;
     m_normal->setVisible(!selected);

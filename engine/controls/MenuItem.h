@@ -13,7 +13,6 @@ public:
     [[nodiscard]] static RefPtr<MenuItem> create(const std::string& normalImage, const std::string& selectedImage);
 
     void setCallback(std::function<void()> callback) { m_callback = std::move(callback); }
-    [[nodiscard]] bool isSelected() const { return m_isSelected; }
     void setSelected(bool selected);
     void activate() const;
 
@@ -21,7 +20,6 @@ private:
     RefPtr<Node> m_normal;
     RefPtr<Node> m_selected;
     std::function<void()> m_callback;
-    bool m_isSelected = false;
 };
 
 } // namespace engine

@@ -93,11 +93,6 @@ void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
     m_fullPaths.clear();
 }
 
-std::vector<std::string> FileUtils::getSearchPaths() const {
-    const std::scoped_lock lock(m_mutex);
-    return m_searchPaths;
-}
-
 void FileUtils::setSearchResolutionsOrder(const std::vector<std::string>& directories) {
     const std::scoped_lock lock(m_mutex);
     m_resolutionDirectories.clear();
@@ -107,11 +102,6 @@ void FileUtils::setSearchResolutionsOrder(const std::vector<std::string>& direct
     }
     m_resolutionDirectories.emplace_back();
     m_fullPaths.clear();
-}
-
-std::vector<std::string> FileUtils::getSearchResolutionsOrder() const {
-    const std::scoped_lock lock(m_mutex);
-    return m_resolutionDirectories;
 }
 
 void FileUtils::purgeCachedEntries() {

@@ -37,11 +37,9 @@ public:
 
     /// Relative paths lie in the package. The packaged root is always searched, and last.
     void setSearchPaths(const std::vector<std::string>& paths);
-    [[nodiscard]] std::vector<std::string> getSearchPaths() const;
 
     /// Sub-folders that are tried before the file's own folder.
     void setSearchResolutionsOrder(const std::vector<std::string>& directories);
-    [[nodiscard]] std::vector<std::string> getSearchResolutionsOrder() const;
 
     /// Forgets where files were found.
     void purgeCachedEntries();

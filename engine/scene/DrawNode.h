@@ -17,7 +17,6 @@ public:
     /// The polygon is filled as a fan, so all of it must be in sight of its first point.
     void drawPolygon(std::vector<Vec2> points, Color color) { m_polygons.push_back({std::move(points), color}); }
     void clear() { m_polygons.clear(); }
-    [[nodiscard]] const std::vector<Polygon>& getPolygons() const { return m_polygons; }
 
 protected:
     void draw(Renderer& renderer) override;

@@ -23,7 +23,6 @@ public:
     void setDimensions(Size dimensions);
     /// The room that the text itself takes in its area.
     [[nodiscard]] Size getTextSize() const { return m_layout.size; }
-    [[nodiscard]] const TextLayout& getTextLayout() const { return m_layout; }
 
     [[nodiscard]] const TextStyle& getStyle() const { return m_style; }
     void setStyle(TextStyle style);

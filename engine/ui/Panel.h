@@ -11,7 +11,6 @@ public:
     [[nodiscard]] static RefPtr<Panel> create() { return makeRef<Panel>(); }
 
     /// Transparent at first.
-    [[nodiscard]] Color getBackgroundColor() const { return m_background; }
     void setBackgroundColor(Color color) { m_background = color; }
     void setBackgroundOpacity(uint8_t opacity) { m_background.a = opacity; }
     void setClippingEnabled(bool clips) { m_clips = clips; }

@@ -26,7 +26,6 @@ public:
     /// The area is never smaller than the view. The distance scrolled from its top or left stays the same.
     void setInnerContainerSize(Size size);
 
-    [[nodiscard]] Direction getDirection() const { return m_direction; }
     void setDirection(Direction direction);
     /// Lets the area be pulled beyond its ends, even when it is no larger than the view.
     void setBounceEnabled(bool bounces) { m_motion.setBounceEnabled(bounces); }

@@ -20,11 +20,6 @@ bool AudioSwitches::isSoundOn() {
     return KeyValueStore::getInstance().getBoolForKey(kSoundKey, true);
 }
 
-void AudioSwitches::setMusicOn(bool on) {
-    KeyValueStore::getInstance().setBoolForKey(kMusicKey, on);
-    apply();
-}
-
 void AudioSwitches::setSoundOn(bool on) {
     KeyValueStore::getInstance().setBoolForKey(kSoundKey, on);
     apply();

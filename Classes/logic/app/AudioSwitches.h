@@ -8,7 +8,6 @@ public:
     static bool isMusicOn();
     static bool isSoundOn();
     /// Stores the choice and applies it.
-    static void setMusicOn(bool on);
     static void setSoundOn(bool on);
     /// Sets the volumes from the stored choices.
     static void apply();

@@ -16,7 +16,6 @@ public:
     /// Both also evict from the texture cache what they remove.
     void removeImage(int index);
     void removeAllImages();
-    [[nodiscard]] int getCurImage() const { return m_curImage; }
     void setCurImage(int index);
 
     /// With `hideTarget` the target stays off the reel until it brakes. False while it spins, or without that picture.
