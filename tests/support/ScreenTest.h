@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/view/base/UIBase.h"
+#include "Classes/view/base/UIMessageBox.h"
 #include "engine/app/Director.h"
 #include "engine/input/InputDispatcher.h"
 #include "tests/support/LogicTest.h"
@@ -40,6 +41,12 @@ protected:
     template <typename Screen = UIBase>
     static Screen* running() {
         return dynamic_cast<Screen*>(director().getRunningScene()->getChildByTag(UIBase::kScreenTag));
+    }
+
+    /// What the message box over the running screen says; empty when none shows.
+    static std::string messageShown() {
+        const auto* box = running()->findDialog<UIMessageBox>();
+        return box ? box->get("ImageView_Back/Label_Info").getVisibleText() : "";
     }
 
     /// A real touch, which whatever lies over the widget takes instead.

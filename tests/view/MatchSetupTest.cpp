@@ -1,5 +1,4 @@
 #include "Classes/protocol/MatchMessages.h"
-#include "Classes/view/base/UIMessageBox.h"
 #include "Classes/view/board/UIGameMatch.h"
 #include "Classes/view/hub/UIMatchBuddy.h"
 #include "tests/support/ScreenTest.h"
@@ -18,10 +17,6 @@ protected:
             tap(running()->get("ImageView_Back/ImageView_BetPanel/" + chip));
         tap(running()->get("ImageView_Back/Button_Search"));
         play(0.1f);
-    }
-    static std::string message() {
-        const auto* box = running()->findDialog<UIMessageBox>();
-        return box ? box->get("ImageView_Back/Label_Info").getVisibleText() : "";
     }
 };
 
@@ -45,7 +40,7 @@ TEST_F(MatchSetup, AnInvitationNeedsANameAndTheGoldForItsStake) {
 
     open(UISearchUser::create("Rosa"));
     searchWith("ImageView_Bet200");
-    EXPECT_EQ(message(), localize("msgbox.lackmoney"));
+    EXPECT_EQ(messageShown(), localize("msgbox.lackmoney"));
     EXPECT_EQ(server.countOf(C2SInviteOpponent::kType), 0);
 
     open(UISearchUser::create(" Rosa "));
@@ -59,7 +54,7 @@ TEST_F(MatchSetup, AnyBetIsLeftToTheServerExceptInARematch) {
     open(UIMatchBuddy::create());
     searchWith("ImageView_AnyBet");
     EXPECT_EQ(server.last(C2SMatchMe::kType)["bet"], -1);
-    EXPECT_EQ(message(), localize("matchme.later"));
+    EXPECT_EQ(messageShown(), localize("matchme.later"));
 
     player().gold = 5;
     open(UIMatchBuddy::create(12));

@@ -33,10 +33,6 @@ protected:
         play(0.5f);
     }
 
-    static std::string messageText() {
-        const auto* box = running()->findDialog<UIMessageBox>();
-        return box ? box->get("ImageView_Back/Label_Info").getVisibleText() : "";
-    }
     static void confirm() {
         ScreenTest::tap(running()->findDialog<UIMessageBox>()->get("ImageView_Back/Button_OK"));
         play(1);
@@ -83,7 +79,7 @@ TEST_F(TournamentScreens, AnEntryIsReportedAsWhatItWasWhenItWasSent) {
     open(UITournaments::create());
     player().diamond = 4;
     tap(kEnter);
-    EXPECT_EQ(messageText(), localize("msgbox.lackdiamond2", 5));
+    EXPECT_EQ(messageShown(), localize("msgbox.lackdiamond2", 5));
 
     open(UITournaments::create());
     player().diamond = 5;
@@ -157,12 +153,12 @@ TEST_F(TournamentScreens, TheBoardLeavesARunThatHasExpiredOrBeenReplaced) {
         openBoardAndRoll();
         expiry.serialNumber = kRun + 1;
         receive(expiry);
-        EXPECT_EQ(messageText(), "");
+        EXPECT_EQ(messageShown(), "");
 
         expiry.serialNumber = kRun;
         receive(*news);
         play(0.5f);
-        ASSERT_EQ(messageText(), localize("cubehall.expired"));
+        ASSERT_EQ(messageShown(), localize("cubehall.expired"));
         confirm();
         EXPECT_EQ(running()->getPanelID(), PanelId::Hub);
         EXPECT_EQ(logic().getCurTournamentMatch(), nullptr);
