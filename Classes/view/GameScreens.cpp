@@ -25,6 +25,17 @@ RefPtr<Scene> createLoginScene() {
     return scene;
 }
 
+/// Shows the dialog that `makeDialog` makes over the root screen, unless one with its tag is open there.
+template <typename MakeDialog>
+Screens::Prompt showOnce(UIBase* root, int tag, MakeDialog makeDialog) {
+    if (!root)
+        return Screens::Prompt::NoRootScreen;
+    if (root->getChildByTag(tag))
+        return Screens::Prompt::AlreadyOpen;
+    root->showDialog(makeDialog());
+    return Screens::Prompt::Shown;
+}
+
 } // namespace
 
 void GameScreens::showStart(const std::string& caption) {
@@ -49,13 +60,8 @@ void GameScreens::showShop(UIBase& from, qel::ShopMan& shop, ShopTab tab, Transi
 }
 
 Screens::Prompt GameScreens::offerUpdate(std::function<void()> onClose) {
-    UIBase* root = getRootPanel();
-    if (!root)
-        return Prompt::NoRootScreen;
-    if (root->getChildByTag(UIUpdateVersion::kTag))
-        return Prompt::AlreadyOpen;
-    root->showDialog(UIUpdateVersion::create(/*force=*/false, std::move(onClose)));
-    return Prompt::Shown;
+    return showOnce(getRootPanel(), UIUpdateVersion::kTag,
+                    [&] { return UIUpdateVersion::create(/*force=*/false, std::move(onClose)); });
 }
 
 void GameScreens::forceUpdate() {
@@ -67,13 +73,7 @@ void GameScreens::forceUpdate() {
 }
 
 Screens::Prompt GameScreens::showChallenge(const LiveMatchChallenge& challenge) {
-    UIBase* root = getRootPanel();
-    if (!root)
-        return Prompt::NoRootScreen;
-    if (root->getChildByTag(UILiveChallenge::kTag))
-        return Prompt::AlreadyOpen;
-    root->showDialog(UILiveChallenge::create(challenge));
-    return Prompt::Shown;
+    return showOnce(getRootPanel(), UILiveChallenge::kTag, [&] { return UILiveChallenge::create(challenge); });
 }
 
 bool GameScreens::isShowingChallengeFrom(int64_t opponentId) const {
