@@ -16,9 +16,8 @@ void UISurprizeBonus50::onLocalize() {
 
 bool UISurprizeBonus50::doInit() {
     if (const auto fountain = engine::ParticleSystem::create("Cubehall/particles/dice.plist")) {
-        fountain->setPosition(getWinSize().center());
         fountain->setScale(kFountainScale);
-        addChild(fountain);
+        get("ImageView_Back/Panel_Dice").addChild(fountain);
     }
     qel::RateHelper::logEvent(true);
     playSound("audio/first-five.mp3");
