@@ -18,7 +18,9 @@ void poll(Call& call, const C2SGamblingProgress&) {
     call.send(reply);
     chat::sendMarks(call);
     gifts::sendMarks(call);
-    wallet::tellChanges(call);
+    // A reply that told a change of balance may never have arrived, so the poll tells both balances every time.
+    wallet::tell(call, Currency::Gold);
+    wallet::tell(call, Currency::Diamonds);
     luck::sendNewDraws(call);
     runs::sendExpired(call);
     tournaments::sendPrizes(call);

@@ -78,7 +78,8 @@ TEST_F(Tournaments, MidnightPaysThePrizeAndExpiresOpenRunsOnce) {
     const auto prize = news.get<S2CTournamentPrize>().tournamentPrizeItemList.at(0);
     EXPECT_EQ(std::tuple(prize.tournamentId, prize.rank, prize.prize), std::tuple(kToday, rank, 5));
     EXPECT_EQ(news.get<S2CUserDiamond>().diamond, before + 5);
-    EXPECT_THAT(ann.ask<C2SGamblingProgress>().messages, SizeIs(3));
+    // The next poll tells the balances again, and nothing else of this.
+    EXPECT_THAT(ann.ask<C2SGamblingProgress>().messages, SizeIs(5));
     EXPECT_THAT(ann.ask<C2STournamentRoll>(open), isBatch<S2CTournamentExpire>());
 
     const Answer stale = ann.ask<C2SEnterTournament>(kToday);

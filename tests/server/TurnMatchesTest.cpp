@@ -46,8 +46,9 @@ TEST_F(TurnMatches, TwoPlayersFinishAMatchAcrossAKillAndTheWinnerTakesThePot) {
     EXPECT_EQ(entry.diceScore, 55);
     EXPECT_EQ(news.get<S2CUserGold>().gold, kGold + 500);
     EXPECT_EQ(news.get<S2CLuckCardLottery>().matchId, match);
-    EXPECT_THAT(ann.ask<C2SGamblingProgress>(),
-                (isBatch<S2CGamblingProgress, S2CGamblingNewChatMark, S2CGamblingNewGiftMark>()));
+    EXPECT_THAT(
+        ann.ask<C2SGamblingProgress>(),
+        (isBatch<S2CGamblingProgress, S2CGamblingNewChatMark, S2CGamblingNewGiftMark, S2CUserGold, S2CUserDiamond>()));
     EXPECT_THAT(poll(ann), IsEmpty());
     EXPECT_THAT(poll(bob), IsEmpty());
     EXPECT_EQ(bob.gold(), kGold - 500);

@@ -71,10 +71,14 @@ void LogicMan::onPrtcGamblingData(const S2CGamblingData& reply) {
         return;
     const MatchStatus oldStatus = match->getStatus();
     const bool wasMyTurn = match->isMyTurn();
+    const int myTurnsLeft = match->myData.getTurnsLeft();
     match->bet = reply.bet;
     match->setStatus(MatchStatus{reply.status});
     match->myData = reply.myData;
     match->oppData = reply.opponentData;
+    // A move whose reply was lost has spent the dice of its turn, even when the turn has come round again since.
+    if (match->myData.getTurnsLeft() < myTurnsLeft)
+        match->resetRollData();
     if (match->getStatus() != oldStatus)
         saveData();
     if (!isFinished(oldStatus) && match->isOver())
