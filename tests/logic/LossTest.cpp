@@ -1,8 +1,11 @@
 #include "BuildSettings.h"
+#include "Classes/logic/model/GameUtil.h"
 #include "Classes/logic/requests/MsgMan.h"
 #include "Classes/protocol/MatchMessages.h"
+#include "Classes/logic/text/Localize.h"
 #include "framework/core/streams/JsonText.h"
 #include "framework/platform/accounts/AccountMan.h"
+#include "framework/platform/shop/ShopMan.h"
 #include "server/LocalServer.h"
 #include "tests/support/LogicTest.h"
 #include "tests/support/LossyLink.h"
@@ -12,11 +15,15 @@ namespace test {
 namespace {
 
 using Loss = LossyLink::Loss;
+using testing::Contains;
+using testing::IsEmpty;
+using testing::StartsWith;
 
 constexpr int kStake = 100;
 constexpr auto kPollInterval = 11s;
 /// More than a whole match takes, with a loss to get over.
 constexpr int kMostActions = 200;
+constexpr auto kAway = 30s;
 
 std::string nameOf(Loss loss) {
     return loss == Loss::Request ? "request" : "reply";
@@ -30,7 +37,6 @@ protected:
         launch(link.host());
         ASSERT_TRUE(logic().isLogin());
         // A guest's gold would not last for so many stakes.
-        qel::Account veteran;
         veteran.setAccount(qel::AccountType::Email, settings::kSampleEmail,
                            qel::AccountMan::getInstance().digestPassword(settings::kSamplePassword));
         logic().login(veteran);
@@ -49,9 +55,11 @@ protected:
         return postText(localServer.port(), qel::encodeJson(request));
     }
     int serverGold() { return askServer<C2SUserInfo>(player().id).get<S2CUserInfo>().gold; }
+    int serverDiamonds() { return askServer<C2SUserInfo>(player().id).get<S2CUserInfo>().diamond; }
 
     class MatchRound;
 
+    qel::Account veteran;
     MsgMan& requests = MsgMan::getInstance();
     server::LocalServer localServer{{.dataDir = dataDir() / "server", .seed = 1}};
     LossyLink link{localServer.port()};
@@ -61,8 +69,15 @@ protected:
 /// game does not answer, back to the hub, whose next poll shows the match, which is then opened again.
 class Losses::MatchRound {
 public:
-    explicit MatchRound(MsgMan& requests)
-        : m_requests(requests), m_before(LogicMan::getInstance().getPlayer().getAllMatches()) {}
+    explicit MatchRound(Losses& test) : m_test(test), m_before(test.player().getAllMatches()) {}
+
+    /// Sends the game to the background while the reply to the move of that turn, counting from 1, is on its way.
+    MatchRound& goAwayAtTurn(int turn) {
+        m_awayAtTurn = turn;
+        return *this;
+    }
+    /// Moves whose box did not get the points that the game had shown for it.
+    [[nodiscard]] const Lines& misscored() const { return m_misscored; }
 
     /// The match, over unless it could not be played to its end; null when none began.
     GameMatchPtr play() {
@@ -101,19 +116,19 @@ private:
                 return;
         }
         m_hasAsked = true;
-        m_requests.matchMe(kStake);
+        m_test.requests.matchMe(kStake);
         Losses::settle();
     }
 
     void open() {
-        m_requests.getGamblingData(m_match->id);
+        m_test.requests.getGamblingData(m_match->id);
         Losses::settle();
         if (LogicMan::getInstance().getCurMatch() != m_match)
             backToTheHub();
     }
 
     void roll() {
-        m_requests.rollDice(m_match->id, {});
+        m_test.requests.rollDice(m_match->id, {});
         Losses::settle();
         if (m_match->roll.rollCount == 0)
             backToTheHub();
@@ -121,10 +136,18 @@ private:
 
     void move() {
         const auto open = std::ranges::find_if(kAllBoxes, [&](Box box) { return m_match->myData.isOpen(box); });
-        m_requests.sendGamblingResult(m_match->id, *open);
+        const int shown = GameUtil::calculateScore(*m_match, *open);
+        m_test.requests.sendGamblingResult(m_match->id, *open);
+        if (std::ssize(kAllBoxes) - m_match->myData.getTurnsLeft() + 1 == m_awayAtTurn) {
+            m_test.app().onEnterBackground();
+            Losses::passTime(kAway);
+            m_test.app().onEnterForeground();
+        }
         Losses::settle();
         if (m_match->myData.isOpen(*open))
-            backToTheHub();
+            return backToTheHub();
+        if (m_match->myData[*open] != shown)
+            m_misscored.push_back(fmt::format("{} for {} in box {}", m_match->myData[*open], shown, static_cast<int>(*open)));
     }
 
     void backToTheHub() {
@@ -132,15 +155,17 @@ private:
         Losses::passTime(kPollInterval);
     }
 
-    MsgMan& m_requests;
+    Losses& m_test;
     const Player::MatchList m_before;
+    int m_awayAtTurn = 0;
+    Lines m_misscored;
     GameMatchPtr m_match;
     bool m_hasAsked = false;
 };
 
 TEST_F(Losses, EachMessageOfAWholeMatchOrOnlyItsReplyCanBeLostAndTheGameCatchesUpWithoutChargingTwice) {
     link.loseNone();
-    ASSERT_NE(MatchRound(requests).play(), nullptr);
+    ASSERT_NE(MatchRound(*this).play(), nullptr);
     const std::vector<int> clean = link.counted();
     ASSERT_GE(clean.size(), 26u);
 
@@ -150,11 +175,13 @@ TEST_F(Losses, EachMessageOfAWholeMatchOrOnlyItsReplyCanBeLostAndTheGameCatchesU
                 fmt::format("losing the {} to message {} of a match, a {}", nameOf(loss), number, clean[number - 1]));
             const int gold = serverGold();
             link.loseAt(number, loss);
-            const GameMatchPtr match = MatchRound(requests).play();
+            MatchRound round(*this);
+            const GameMatchPtr match = round.play();
             ASSERT_TRUE(match && match->isOver())
                 << "the match could not be played to its end: " << (match ? qel::encodeJson(*match) : "none") << "\n"
                 << fmt::format("{}", fmt::join(link.counted(), " "));
             EXPECT_TRUE(link.hasLost());
+            EXPECT_THAT(round.misscored(), IsEmpty());
 
             // The next poll, or opening the match again, brings what the lost reply had to say.
             passTime(kPollInterval);
@@ -177,5 +204,59 @@ TEST_F(Losses, EachMessageOfAWholeMatchOrOnlyItsReplyCanBeLostAndTheGameCatchesU
     }
 }
 
+TEST_F(Losses, AMatchPlaysOnAsBeforeWhenTheGameGoesAwayWhileAMoveIsUnderWay) {
+    for (int turn = 1; turn <= std::ssize(kAllBoxes); ++turn) {
+        SCOPED_TRACE(fmt::format("away in turn {}", turn));
+        link.loseNone();
+        const int gold = serverGold();
+        MatchRound round(*this);
+        const GameMatchPtr match = round.goAwayAtTurn(turn).play();
+        ASSERT_TRUE(match && match->isOver());
+        EXPECT_THAT(round.misscored(), IsEmpty());
+        const auto onServer = askServer<C2SGamblingData>(match->id).get<S2CGamblingData>();
+        EXPECT_EQ(match->getStatus(), MatchStatus{onServer.status});
+        const int won = isWin(match->getStatus()) ? kStake : isLoss(match->getStatus()) ? -kStake : 0;
+        EXPECT_EQ(serverGold(), gold + won);
+        EXPECT_EQ(player().gold, serverGold());
+    }
+}
+
+TEST_F(Losses, EachMessageOfAPurchaseOrOnlyItsReplyCanBeLostAndTheOrderIsCreditedOnceByTheNextLogin) {
+    qel::ShopMan& shop = *qel::ShopMan::getActiveShopMan(qel::PurchasePlatform::GooglePlay);
+    const auto product = shop.getProducts().front();
+    const auto buy = [&] {
+        const int diamonds = serverDiamonds();
+        sandbox::clearJournal();
+        shop.buyProduct(product);
+        passTime(2s);
+        return serverDiamonds() - diamonds;
+    };
+    // The first purchase of a product gives double.
+    link.loseNone();
+    buy();
+    link.loseNone();
+    const int credit = buy();
+    const std::vector<int> clean = link.counted();
+    ASSERT_FALSE(clean.empty());
+
+    for (const Loss loss : {Loss::Request, Loss::Reply}) {
+        for (int number = 1; number <= std::ssize(clean); ++number) {
+            SCOPED_TRACE(fmt::format("losing the {} to message {} of a purchase", nameOf(loss), number));
+            const int diamonds = serverDiamonds();
+            link.loseAt(number, loss);
+            buy();
+            EXPECT_TRUE(link.hasLost());
+            EXPECT_NE(screens.busy, localize("purchase.process"));
+            // The store hands an order that it has not consumed in again.
+            logic().logout(false);
+            logic().login(veteran);
+            passTime(2s);
+
+            EXPECT_EQ(serverDiamonds(), diamonds + credit);
+            EXPECT_EQ(player().diamond, serverDiamonds());
+            EXPECT_THAT(sandbox::callsOf("GoogleIAB"), Contains(StartsWith("launchPurchaseFlow(")).Times(1));
+        }
+    }
+}
 } // namespace
 } // namespace test
