@@ -1,8 +1,8 @@
 #include "BuildSettings.h"
 #include "Classes/logic/model/GameUtil.h"
 #include "Classes/logic/requests/MsgMan.h"
-#include "Classes/protocol/MatchMessages.h"
 #include "Classes/logic/text/Localize.h"
+#include "Classes/protocol/MatchMessages.h"
 #include "framework/core/streams/JsonText.h"
 #include "framework/platform/accounts/AccountMan.h"
 #include "framework/platform/shop/ShopMan.h"
@@ -147,7 +147,8 @@ private:
         if (m_match->myData.isOpen(*open))
             return backToTheHub();
         if (m_match->myData[*open] != shown)
-            m_misscored.push_back(fmt::format("{} for {} in box {}", m_match->myData[*open], shown, static_cast<int>(*open)));
+            m_misscored.push_back(
+                fmt::format("{} for {} in box {}", m_match->myData[*open], shown, static_cast<int>(*open)));
     }
 
     void backToTheHub() {

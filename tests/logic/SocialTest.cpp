@@ -3,6 +3,7 @@
 #include "Classes/logic/services/WebViewHelper.h"
 #include "Classes/protocol/RewardMessages.h"
 #include "Classes/protocol/SocialMessages.h"
+#include "engine/render/Image.h"
 #include "framework/core/util/CommonUtils.h"
 #include "tests/support/LogicTest.h"
 
@@ -61,13 +62,18 @@ protected:
         server.http().on("/ada.png", [this](const LoopbackServer::Request&) {
             ++downloads;
             LoopbackServer::Response response;
-            response.body = "pixels";
+            response.body = picture;
             return response;
         });
     }
 
     PortraitHelper& portraits = PortraitHelper::getInstance();
     const std::string url = server.http().url("/ada.png");
+    const std::string picture = [this] {
+        const auto file = dataDir() / "ada.png";
+        EXPECT_TRUE(engine::Image(2, 2, engine::kBlack).save(file));
+        return readFile(file);
+    }();
     std::atomic<int> downloads = 0;
     Lines outcomes;
 };
@@ -79,14 +85,24 @@ TEST_F(Portraits, APictureIsDownloadedOnceAndKeptUntilTheCacheIsFull) {
     load();
     load();
     settle();
-    portraits.clearLocalCache(7);
+    portraits.clearLocalCache(std::ssize(picture) + 1);
     load();
     EXPECT_THAT(outcomes, ElementsAre("failed", "loaded", "loaded", "loaded"));
     EXPECT_EQ(downloads, 1);
-    EXPECT_EQ(qel::CommonUtils::readFile(portraits.getLocalPath(url)), "pixels");
+    EXPECT_EQ(qel::CommonUtils::readFile(portraits.getLocalPath(url)), picture);
 
-    portraits.clearLocalCache(6);
+    portraits.clearLocalCache(std::ssize(picture));
     EXPECT_FALSE(qel::CommonUtils::isFileExist(portraits.getLocalPath(url)));
+}
+
+TEST_F(Portraits, APictureLeftUnreadableIsFetchedAgain) {
+    serve();
+    qel::CommonUtils::writeFile(portraits.getLocalPath(url), picture.substr(0, picture.size() / 2));
+    load();
+    settle();
+    EXPECT_THAT(outcomes, ElementsAre("loaded"));
+    EXPECT_EQ(downloads, 1);
+    EXPECT_EQ(qel::CommonUtils::readFile(portraits.getLocalPath(url)), picture);
 }
 
 TEST_F(Portraits, APictureThatCannotBeStoredHasFailed) {

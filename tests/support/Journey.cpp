@@ -113,8 +113,10 @@ std::string Phone::text(const std::string& path) {
     return answer.substr(text, answer.size() - kNotEmpty.size() - text);
 }
 
-Phone& Phone::restart() {
+Phone& Phone::restart(const std::function<void()>& whileClosed) {
     close();
+    if (whileClosed)
+        whileClosed();
     launch();
     return *this;
 }
@@ -129,9 +131,11 @@ Phone& Phone::restartTomorrow() {
     return *this;
 }
 
-Phone& Phone::killAndRestart() {
+Phone& Phone::killAndRestart(const std::function<void()>& whileClosed) {
     m_program->stop(SIGKILL);
     checkLog();
+    if (whileClosed)
+        whileClosed();
     launch();
     return *this;
 }

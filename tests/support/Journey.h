@@ -3,6 +3,7 @@
 #include "engine/base/Geometry.h"
 #include "tests/support/Program.h"
 
+#include <functional>
 #include <memory>
 
 namespace test {
@@ -70,12 +71,12 @@ public:
     /// The text of the widget that `tap` would touch.
     [[nodiscard]] std::string text(const std::string& path);
 
-    /// Closes the game and starts it again on the same data folder.
-    Phone& restart();
+    /// Closes the game and starts it again on the same data folder, after the step when there is one.
+    Phone& restart(const std::function<void()>& whileClosed = {});
     /// The same, but the game stays closed until the next day has begun for the embedded server.
     Phone& restartTomorrow();
     /// Restarts after a kill, which leaves the game no time to save.
-    Phone& killAndRestart();
+    Phone& killAndRestart(const std::function<void()>& whileClosed = {});
 
     [[nodiscard]] const std::filesystem::path& dataDir() const { return m_data.path(); }
     /// Where a RemotePlayer finds this phone's server, once the game has started.

@@ -1,6 +1,7 @@
 #include "Classes/logic/services/PortraitHelper.h"
 
 #include "Classes/logic/text/StringUtil.h"
+#include "engine/render/TextureCache.h"
 #include "engine/ui/ImageView.h"
 #include "framework/core/android/AndroidUtils.h"
 #include "framework/core/crypto/Base64.h"
@@ -62,8 +63,14 @@ void PortraitHelper::loadPortrait(engine::ui::ImageView* view, const std::string
 void PortraitHelper::loadPortrait(const std::string& url, Callback onLoaded, Callback onFailed) {
     if (!onLoaded)
         return;
-    if (url.empty() || CommonUtils::isFileExist(getLocalPath(url)))
+    if (url.empty())
         return onLoaded();
+    // A picture that a crash or a full storage has left unreadable is fetched again.
+    if (const std::string file = getLocalPath(url); CommonUtils::isFileExist(file)) {
+        if (engine::TextureCache::getInstance().tryAddImage(file))
+            return onLoaded();
+        CommonUtils::rmFile(file);
+    }
 
     const std::string address = overPlainHttp(url);
     std::vector<LoadingPortrait>& waiting = m_pending[address];
