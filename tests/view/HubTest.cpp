@@ -199,6 +199,57 @@ TEST_F(Hub, ResultsAreShownOneAtATimeAndGivingUpIsNoNews) {
     EXPECT_TRUE(hub->findDialog<UIGameWin>());
 }
 
+TEST_F(Hub, AMatchOpenedFromTheHubShowsTheOpponentsMoveWhicheverFrameOfTheSlideItsReplyArrivesIn) {
+    constexpr float kFrame = 1.0f / 30;
+    constexpr int kSlideFrames = 12;
+    constexpr auto kBoard = "ImageView_Back/ScrollView_Center/ImageView_UpperCenter/";
+    S2CGamblingData data;
+    data.gamblingId = 1;
+    data.status = static_cast<int>(MatchStatus::MyTurn);
+    data.myData.boxes.fill(ScoreCard::kEmpty);
+    data.opponentData.boxes.fill(ScoreCard::kEmpty);
+    data.opponentData.boxes[indexOf(Box::Fives)] = 15;
+
+    for (int frame = 0; frame <= kSlideFrames; ++frame) {
+        SCOPED_TRACE(fmt::format("the reply in frame {}", frame));
+        logic().cancelCurMatch();
+        player().clearAllMatches();
+        report({entry(1, MatchStatus::OpponentTurn)});
+        openHub();
+        tap(row("P1"));
+        play(static_cast<float>(frame) * kFrame);
+        receive(data);
+        play(1);
+        auto* board = running<UIGameMatch>();
+        ASSERT_NE(board, nullptr);
+        EXPECT_EQ(board->get(kBoard + std::string("ImageView_Upper5Other/Label_Text")).getVisibleText(), "15");
+        EXPECT_TRUE(board->get("ImageView_Back/" + std::string(kRoll)).isEnabled());
+    }
+}
+
+TEST_F(Hub, AResultThatArrivesInAnyFrameOfTheSlideBackFromTheBoardIsShownInTheHub) {
+    constexpr float kFrame = 1.0f / 30;
+    constexpr int kSlideFrames = 12;
+    for (int frame = 0; frame <= kSlideFrames; ++frame) {
+        SCOPED_TRACE(fmt::format("the result in frame {}", frame));
+        logic().cancelCurMatch();
+        player().clearAllMatches();
+        report({entry(1, MatchStatus::OpponentTurn)});
+        openHub();
+        tap(row("P1"));
+        play(1);
+        auto* board = running<UIGameMatch>();
+        ASSERT_NE(board, nullptr);
+        tap(board->get("ImageView_Back/ImageView_ScoreBack/Button_Return"));
+        play(static_cast<float>(frame) * kFrame);
+        report({entry(1, MatchStatus::Won)});
+        play(4);
+        auto* back = running<UICubehall>();
+        ASSERT_NE(back, nullptr);
+        EXPECT_TRUE(back->findDialog<UIGameWin>());
+    }
+}
+
 TEST_F(Hub, FiveHundredMatchesDrawNoMoreThanAScreenful) {
     const auto drawCallsWith = [&](int count) {
         std::vector<GamblingProgressItem> entries;
