@@ -59,6 +59,12 @@ protected:
 
     class MatchRound;
 
+    /// The type of the message of that number in the present round; 0 while there is none.
+    int lostType(int number) const {
+        const std::vector<int> counted = link.counted();
+        return number <= std::ssize(counted) ? counted[number - 1] : 0;
+    }
+
     qel::Account veteran;
     MsgMan& requests = MsgMan::getInstance();
     server::LocalServer localServer{{.dataDir = dataDir() / "server", .seed = 1}};
@@ -169,15 +175,17 @@ TEST_F(Losses, EachMessageOfAWholeMatchOrOnlyItsReplyCanBeLostAndTheGameCatchesU
     ASSERT_NE(MatchRound(*this).play(), nullptr);
     const std::vector<int> clean = link.counted();
     ASSERT_GE(clean.size(), 26u);
+    RecordProperty("messages", static_cast<int>(clean.size()));
 
     for (const Loss loss : {Loss::Request, Loss::Reply}) {
         for (int number = 1; number <= std::ssize(clean); ++number) {
-            SCOPED_TRACE(
-                fmt::format("losing the {} to message {} of a match, a {}", nameOf(loss), number, clean[number - 1]));
+            SCOPED_TRACE(fmt::format("losing the {} to message {} of a match", nameOf(loss), number));
             const int gold = serverGold();
             link.loseAt(number, loss);
             MatchRound round(*this);
             const GameMatchPtr match = round.play();
+            // The polls come by the clock, so that the message of a number need not be the one of the clean match.
+            SCOPED_TRACE(fmt::format("the message lost was of type {}", lostType(number)));
             ASSERT_TRUE(match && match->isOver())
                 << "the match could not be played to its end: " << (match ? qel::encodeJson(*match) : "none") << "\n"
                 << fmt::format("{}", fmt::join(link.counted(), " "));
@@ -259,5 +267,6 @@ TEST_F(Losses, EachMessageOfAPurchaseOrOnlyItsReplyCanBeLostAndTheOrderIsCredite
         }
     }
 }
+
 } // namespace
 } // namespace test
