@@ -182,7 +182,7 @@ void Phone::checkLog() const {
 
 std::string Phone::ask(const std::string& command) {
     m_program->writeLine(command);
-    return m_program->readLine().value_or("the game has ended");
+    return m_program->readLine().value_or(kGameEnded);
 }
 
 Phone& Phone::run(const std::string& command) {

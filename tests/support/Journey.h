@@ -48,6 +48,9 @@ public:
         std::vector<Widget> widgets;
     };
 
+    /// What a command is answered with once the game has stopped answering.
+    static constexpr auto kGameEnded = "the game has ended";
+
     explicit Phone(const PhoneOptions& options = {});
     ~Phone();
 
@@ -62,6 +65,8 @@ public:
     Phone& expect(const std::string& path, const std::string& text) { return run("expect " + path + " " + text); }
     /// Writes shots/TEST/NAME.png in the build folder.
     Phone& shot(const std::string& name);
+    /// Any command, whose answer is returned instead of failing the test: "ok", the error, or kGameEnded.
+    [[nodiscard]] std::string attempt(const std::string& command) { return ask(command); }
 
     [[nodiscard]] Dump dump();
     /// Every widget that shows and whose path ends in those names, in all layouts, bottom first.
