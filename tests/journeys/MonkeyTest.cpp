@@ -1,3 +1,4 @@
+#include "tests/support/BoardPlayer.h"
 #include "tests/support/HubPlayer.h"
 
 #include "host/script/Survey.h"
@@ -23,7 +24,7 @@ constexpr float kWidth = 640;
 
 // The sanitizers slow the game down about ten times.
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr int kSteps = 800;
+constexpr int kSteps = 1500;
 #else
 constexpr int kSteps = 3000;
 #endif
@@ -237,7 +238,7 @@ private:
             act(shown.empty() ? std::string("back") : "tap " + shown[visit % shown.size()]);
             act(fmt::format("wait {}", kLeavingPause));
         }
-        m_phone.shot(fmt::format("trap-{}-{}", m_seedText, m_step));
+        m_phone.shot(fmt::format("trap-after-step-{}", m_step));
         throw std::runtime_error(fmt::format("No way back to the hub after step {} of {}; it passed {}.{}", m_step,
                                              m_seedText, fmt::join(passed, " | "), recentActions()));
     }
@@ -290,6 +291,15 @@ TEST_P(MonkeyJourney, AnyTapDragOrTextLeavesAWayBackToTheHub) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyJourney, testing::Range(0U, 4U));
+
+// Giving up leaves the board only once the result is in, and the chat then knows of no match to return to.
+TEST(MonkeyFindings, TheFriendsThatAChatReturnsToAfterTheMatchWasGivenUpLeadBackToTheHub) {
+    Phone phone;
+    startMatchWith(reachHub(phone), "Oscar").tap("Button_GiveUp").await("Button_OK").tap("Button_OK");
+    waitUntil(phone, "the question gone", [&] { return !phone.shows("MessageBox.csb"); });
+    phone.tap("Button_Chat").await("Chat.csb").tap("Button_Return").await("FriendList.csb");
+    phone.tap("Button_Close").await(kHub);
+}
 
 } // namespace
 } // namespace test

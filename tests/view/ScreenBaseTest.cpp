@@ -123,7 +123,6 @@ TEST_F(ScreenBaseTest, OnlyTheFirstValidSwitchCounts) {
     const auto board = Sample::create(PanelId::GameMatch, true);
     m_screen->switchTo(nullptr, Transition::None, History::Push);
     m_screen->switchTo(board, static_cast<Transition>(13), History::Push);
-    m_screen->goBack(Transition::None);
     EXPECT_FALSE(m_screen->isSwitching());
 
     m_screen->switchTo(board, Transition::FadeThroughBlack, History::Push);

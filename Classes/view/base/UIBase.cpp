@@ -159,9 +159,13 @@ void UIBase::switchTo(RefPtr<UIBase> next, Transition transition, History histor
     m_isSwitching = true;
 }
 
+// Some screens are reached without a history, such as the friends from a chat whose match has just ended; their Back
+// button still leads somewhere.
 void UIBase::goBack(Transition transition) {
-    if (!m_isSwitching)
-        switchTo(createPanelByID(getLastPanel()), transition);
+    if (m_isSwitching)
+        return;
+    const PanelId last = getLastPanel();
+    switchTo(createPanelByID(last == PanelId::None ? PanelId::Hub : last), transition);
 }
 
 PanelId UIBase::getLastPanel() {

@@ -103,7 +103,7 @@ public:
 
     /// Replaces the running scene by one that holds `next`. Only a screen's first switch counts.
     void switchTo(RefPtr<UIBase> next, Transition transition, History history = History::Keep);
-    /// Switches to the last screen of the history, if there is one.
+    /// Switches to the last screen of the history, or to the hub when that is empty.
     void goBack(Transition transition);
     [[nodiscard]] bool isSwitching() const { return m_isSwitching; }
     [[nodiscard]] PanelId getPanelID() const { return m_panelID; }
