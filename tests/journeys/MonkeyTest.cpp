@@ -22,14 +22,14 @@ namespace {
 constexpr auto kHub = "Cubehall/Cubehall.csb";
 constexpr float kWidth = 640;
 
-// The sanitizers slow the game down about ten times.
+// Under a sanitizer the game runs several times slower, so the monkey takes fewer steps there.
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 constexpr int kSteps = 1500;
 #else
 constexpr int kSteps = 3000;
 #endif
-/// `TUMBLEVEX_MONKEY_SEED` makes the Nth case play that seed plus N instead, and `TUMBLEVEX_MONKEY_STEPS` takes that
-/// many steps.
+/// Case N plays seed 1 + N; `TUMBLEVEX_MONKEY_SEED` takes the place of the 1, and `TUMBLEVEX_MONKEY_STEPS` of the
+/// steps.
 constexpr auto kSeedVariable = "TUMBLEVEX_MONKEY_SEED";
 constexpr auto kStepsVariable = "TUMBLEVEX_MONKEY_STEPS";
 
