@@ -19,17 +19,27 @@ public:
         return surface ? Size{static_cast<float>(surface->w), static_cast<float>(surface->h)} : Size{1, 1};
     }
 
-    void show(const DrawList& frame, const PixelRect& changed) override {
+    void show(const DrawList& frame, std::span<const PixelRect> changed) override {
         if (m_canvas.getBounds() != frame.surface)
             m_canvas = Image(frame.surface.width, frame.surface.height, kBlack);
         m_painter.paint(frame, m_canvas, changed);
 
-        const Surface canvas = surfaceOver(m_canvas);
-        const SDL_Rect source = toSdl(changed);
-        SDL_Rect destination = source;
+        SDL_Surface* window = SDL_GetWindowSurface(m_window);
+        // A window without alpha takes the canvas's rows as they are, which is many times quicker than converting
+        // each pixel; the canvas is opaque, so nothing is lost.
+        const Surface canvas = window && window->format->format == SDL_PIXELFORMAT_RGB888
+                                   ? surfaceOver(m_canvas, SDL_PIXELFORMAT_RGB888)
+                                   : surfaceOver(m_canvas);
         SDL_SetSurfaceBlendMode(canvas.get(), SDL_BLENDMODE_NONE);
-        if (SDL_BlitSurface(canvas.get(), &source, SDL_GetWindowSurface(m_window), &destination) == 0)
-            SDL_UpdateWindowSurfaceRects(m_window, &destination, 1);
+        std::vector<SDL_Rect> shown;
+        for (const PixelRect& part : changed) {
+            const SDL_Rect source = toSdl(part);
+            SDL_Rect destination = source;
+            if (SDL_BlitSurface(canvas.get(), &source, window, &destination) == 0)
+                shown.push_back(destination);
+        }
+        if (!shown.empty())
+            SDL_UpdateWindowSurfaceRects(m_window, shown.data(), static_cast<int>(shown.size()));
     }
 
 private:

@@ -4,11 +4,11 @@
 
 namespace engine {
 
-Surface surfaceOver(const Image& image) {
+Surface surfaceOver(const Image& image, uint32_t format) {
     constexpr int kBytesPerPixel = sizeof(uint32_t);
     return Surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(image.row(0)), image.getWidth(),
                                                       image.getHeight(), 8 * kBytesPerPixel,
-                                                      image.getWidth() * kBytesPerPixel, SDL_PIXELFORMAT_ARGB8888));
+                                                      image.getWidth() * kBytesPerPixel, format));
 }
 
 std::optional<Image> toImage(SDL_Surface* surface) {

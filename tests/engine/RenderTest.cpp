@@ -104,8 +104,9 @@ TEST_F(RenderTest, RepaintingOnlyWhatChangedGivesTheSamePicture) {
     add(square(kBlue, {300, 300}))->setScale(4.3f);
     const auto turning = add(square(kRed, {300, 300}));
     const auto other = add(square(kGreen, {350, 320}));
+    const auto corner = add(square(kGreen, {20, 20}));
     DrawList shown = director().recordFrame();
-    EXPECT_TRUE(director().recordFrame().changedSince(shown).isEmpty());
+    EXPECT_TRUE(director().recordFrame().changedSince(shown).empty());
 
     Image canvas = director().captureFrame();
     SoftwarePainter painter;
@@ -113,15 +114,23 @@ TEST_F(RenderTest, RepaintingOnlyWhatChangedGivesTheSamePicture) {
                                                      [&] {
                                                          other->setPosition({200, 200});
                                                      },
-                                                     [&] { turning->removeFromParent(); }};
+                                                     [&] { turning->removeFromParent(); },
+                                                     [&] {
+                                                         other->setPosition({210, 200});
+                                                         corner->setPosition({30, 20});
+                                                     }};
+    std::vector<PixelRect> changed;
     for (const auto& change : changes) {
         change();
         const DrawList frame = director().recordFrame();
-        const PixelRect changed = frame.changedSince(std::exchange(shown, frame));
-        EXPECT_LT(changed.width, 300);
+        changed = frame.changedSince(std::exchange(shown, frame));
+        for (const PixelRect& part : changed)
+            EXPECT_LT(part.width, 300);
         painter.paint(frame, canvas, changed);
         EXPECT_TRUE(canvas == director().captureFrame());
     }
+    // The last change moved two squares far apart, which are painted apart.
+    EXPECT_EQ(changed.size(), 2U);
 }
 
 TEST_F(RenderTest, ASlidePushesTheOldSceneOutWhileAMoveCoversIt) {
