@@ -64,7 +64,9 @@ void measureIdle(const std::filesystem::path& dataDir) {
 }
 
 void measureGrowth(const std::filesystem::path& dataDir) {
-    constexpr int kWarmupChanges = 40;
+    // The first few hundred changes fill caches: the pictures and texts of the screens, the Java heap and the
+    // allocator's free lists. Beyond them, a thousand more changes add less than a megabyte.
+    constexpr int kWarmupChanges = 200;
     constexpr int kChanges = 200;
     withGame({.dataDir = dataDir}, [&](engine::MainLoop&, host::ScriptDriver& driver) {
         reachQuietHub(driver);
