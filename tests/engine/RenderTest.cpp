@@ -1,4 +1,5 @@
 #include "engine/render/SoftwarePainter.h"
+#include "engine/render/Surface.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/NineSlice.h"
 #include "engine/scene/RadialProgress.h"
@@ -26,6 +27,28 @@ struct RenderTest : test::SceneTest {
         return sprite;
     }
 };
+
+TEST(SurfaceTest, PicturesOfEveryFormatReadAlike) {
+    Image picture(3, 2, {255, 0, 0});
+    picture.setPixel(1, 0, {10, 20, 30, 128});
+    picture.setPixel(2, 1, {200, 100, 50});
+    const Surface original = surfaceOver(picture);
+    for (const uint32_t format :
+         {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_ABGR8888, SDL_PIXELFORMAT_RGB24, SDL_PIXELFORMAT_BGR24}) {
+        const Surface converted(SDL_ConvertSurfaceFormat(original.get(), format, 0));
+        Image expected = picture;
+        for (int y = 0; y < 2; ++y) {
+            for (int x = 0; x < 3; ++x) {
+                if (!SDL_ISPIXELFORMAT_ALPHA(format))
+                    expected.setPixel(x, y, expected.getPixel(x, y).withAlpha(SDL_ALPHA_OPAQUE));
+            }
+        }
+        EXPECT_TRUE(toImage(converted.get()) == expected) << SDL_GetPixelFormatName(format);
+        // A colour key makes its colour transparent.
+        SDL_SetColorKey(converted.get(), SDL_TRUE, SDL_MapRGB(converted->format, 255, 0, 0));
+        EXPECT_EQ(toImage(converted.get()).value().getPixel(0, 0).a, 0) << SDL_GetPixelFormatName(format);
+    }
+}
 
 TEST_F(RenderTest, TheDesignAreaShowsWholeBetweenBars) {
     director().setDesignResolution({640, 852});
