@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 
 constexpr int kMatches = 50;
 constexpr int kManyMatches = 500;
-constexpr int kLaunches = 7;
+constexpr int kLaunches = 15;
 constexpr double kKilobytesPerMegabyte = 1024;
 
 struct Programs {
