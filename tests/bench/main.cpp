@@ -1,5 +1,6 @@
-// The benchmark of `./test bench`: measures the game beside its floors and prints "name value target ok|MISS" for
-// each. What it measures in the game's own process runs in a process of its own, as `bench MODE ...`.
+// The benchmark of `./test bench`: measures the game beside its floors, prints "name value target ok|MISS" for each,
+// and ends with status 1 when one misses. What must run inside the game's process, with its Java part and server,
+// runs as `bench MODE ...` in a process of its own.
 #include "tests/bench/Child.h"
 #include "tests/bench/Modes.h"
 
@@ -7,6 +8,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <fstream>
 #include <iostream>
 #include <map>
 #include <sstream>
@@ -28,11 +31,12 @@ struct Programs {
     fs::path logs;
 };
 
-/// One line of the table; a value above its target misses.
-void report(const std::string& name, double value, double target, const std::string& unit, double scale = 1) {
+/// One line of the table; a value above its target misses, and then the result is false.
+bool report(const std::string& name, double value, double target, const std::string& unit, double scale = 1) {
     std::cout << fmt::format("{} {:.2f}{} {:g}{} {}", name, value * scale, unit, target * scale, unit,
                              value <= target ? "ok" : "MISS")
               << std::endl;
+    return value <= target;
 }
 
 double secondsSince(Clock::time_point start) {
@@ -72,6 +76,16 @@ std::vector<std::vector<std::string>> runMode(const Programs& programs, const st
         throw std::runtime_error(fmt::format("bench {} failed; see {}", fmt::join(arguments, " "),
                                              (programs.logs / (arguments.front() + ".log")).string()));
     return lines;
+}
+
+/// The tour leaves its screenshots in a folder of its own, which its log names.
+void removeTourPictures(const fs::path& log) {
+    constexpr std::string_view kNaming = "The tour's screenshots are in ";
+    std::ifstream lines(log);
+    for (std::string line; std::getline(lines, line);) {
+        if (const size_t start = line.find(kNaming); start != std::string::npos)
+            fs::remove_all(line.substr(start + kNaming.size()));
+    }
 }
 
 double median(std::vector<double> samples) {
@@ -139,6 +153,7 @@ int runAll() {
     if (!tour.finish())
         throw std::runtime_error("the tour failed");
     const double peak = static_cast<double>(tour.usage().ru_maxrss) / kKilobytesPerMegabyte;
+    removeTourPictures(root / "memory.log");
 
     const double growth = std::stod(runMode(programs, {"growth", few}).at(0).at(1));
 
@@ -150,15 +165,16 @@ int runAll() {
     constexpr double kMemoryTarget = 110;
     constexpr double kGrowthTarget = 0.02;
     constexpr double kPercent = 100;
-    report("frame", worstFrame, kFrameTarget, "x");
-    report("launch", median(launches) / median(floors), kLaunchTarget, "x");
-    report("codec", codec.game / codec.floor, kCodecTarget, "x");
-    report("scale", std::stod(frames.at("hub500").at(4)) / std::stod(frames.at("hub50").at(4)), kScaleTarget, "x");
-    report("idle", idle, kIdleTarget, "%", kPercent);
-    report("memory", peak, kMemoryTarget, "MB");
-    report("growth", growth, kGrowthTarget, "%", kPercent);
+    const std::array held{
+        report("frame", worstFrame, kFrameTarget, "x"),
+        report("launch", median(launches) / median(floors), kLaunchTarget, "x"),
+        report("codec", codec.game / codec.floor, kCodecTarget, "x"),
+        report("scale", std::stod(frames.at("hub500").at(4)) / std::stod(frames.at("hub50").at(4)), kScaleTarget, "x"),
+        report("idle", idle, kIdleTarget, "%", kPercent),
+        report("memory", peak, kMemoryTarget, "MB"),
+        report("growth", growth, kGrowthTarget, "%", kPercent)};
     fs::remove_all(root);
-    return 0;
+    return std::all_of(held.begin(), held.end(), std::identity()) ? 0 : 1;
 }
 
 } // namespace
