@@ -25,11 +25,7 @@ public:
         m_painter.paint(frame, m_canvas, changed);
 
         SDL_Surface* window = SDL_GetWindowSurface(m_window);
-        // A window without alpha takes the canvas's rows as they are, which is many times quicker than converting
-        // each pixel; the canvas is opaque, so nothing is lost.
-        const Surface canvas = window && window->format->format == SDL_PIXELFORMAT_RGB888
-                                   ? surfaceOver(m_canvas, SDL_PIXELFORMAT_RGB888)
-                                   : surfaceOver(m_canvas);
+        const Surface canvas = surfaceOver(m_canvas);
         SDL_SetSurfaceBlendMode(canvas.get(), SDL_BLENDMODE_NONE);
         std::vector<SDL_Rect> shown;
         for (const PixelRect& part : changed) {

@@ -34,11 +34,11 @@ bool copyPixels(const SDL_Surface& surface, Image& image) {
 
 } // namespace
 
-Surface surfaceOver(const Image& image, uint32_t format) {
+Surface surfaceOver(const Image& image) {
     constexpr int kBytesPerPixel = sizeof(uint32_t);
     return Surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(image.row(0)), image.getWidth(),
                                                       image.getHeight(), 8 * kBytesPerPixel,
-                                                      image.getWidth() * kBytesPerPixel, format));
+                                                      image.getWidth() * kBytesPerPixel, SDL_PIXELFORMAT_ARGB8888));
 }
 
 std::optional<Image> toImage(SDL_Surface* surface) {

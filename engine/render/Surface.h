@@ -9,8 +9,8 @@ namespace engine {
 
 using Surface = Handle<SDL_Surface, SDL_FreeSurface>;
 
-/// Lets SDL work on an image's own pixels. Another format of four bytes reads them its own way: RGB888 as opaque.
-[[nodiscard]] Surface surfaceOver(const Image& image, uint32_t format = SDL_PIXELFORMAT_ARGB8888);
+/// Lets SDL work on an image's own pixels.
+[[nodiscard]] Surface surfaceOver(const Image& image);
 /// A copy of a surface of any format; nothing for null.
 [[nodiscard]] std::optional<Image> toImage(SDL_Surface* surface);
 
