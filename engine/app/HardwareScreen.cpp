@@ -36,7 +36,7 @@ public:
         return {static_cast<float>(width), static_cast<float>(height)};
     }
 
-    void show(const DrawList& frame, const PixelRect&) override {
+    void show(const DrawList& frame, std::span<const PixelRect>) override {
         const std::vector<DrawCommand>& commands = frame.commands;
         for (size_t i = 0; i < commands.size(); ++i) {
             addToBatch(commands[i]);

@@ -3,6 +3,7 @@
 #include "engine/render/DrawList.h"
 
 #include <memory>
+#include <span>
 
 struct SDL_Window;
 
@@ -15,8 +16,8 @@ public:
 
     /// In pixels.
     [[nodiscard]] virtual Size getSize() const = 0;
-    /// Outside `changed` the frame is like the one shown before.
-    virtual void show(const DrawList& frame, const PixelRect& changed) = 0;
+    /// Outside the parts in `changed`, which do not overlap, the frame is like the one shown before.
+    virtual void show(const DrawList& frame, std::span<const PixelRect> changed) = 0;
 };
 
 /// Draws through GL. Null where that is missing or only emulated, which takes many times the processor time of

@@ -19,17 +19,23 @@ public:
         return surface ? Size{static_cast<float>(surface->w), static_cast<float>(surface->h)} : Size{1, 1};
     }
 
-    void show(const DrawList& frame, const PixelRect& changed) override {
+    void show(const DrawList& frame, std::span<const PixelRect> changed) override {
         if (m_canvas.getBounds() != frame.surface)
             m_canvas = Image(frame.surface.width, frame.surface.height, kBlack);
         m_painter.paint(frame, m_canvas, changed);
 
+        SDL_Surface* window = SDL_GetWindowSurface(m_window);
         const Surface canvas = surfaceOver(m_canvas);
-        const SDL_Rect source = toSdl(changed);
-        SDL_Rect destination = source;
         SDL_SetSurfaceBlendMode(canvas.get(), SDL_BLENDMODE_NONE);
-        if (SDL_BlitSurface(canvas.get(), &source, SDL_GetWindowSurface(m_window), &destination) == 0)
-            SDL_UpdateWindowSurfaceRects(m_window, &destination, 1);
+        std::vector<SDL_Rect> shown;
+        for (const PixelRect& part : changed) {
+            const SDL_Rect source = toSdl(part);
+            SDL_Rect destination = source;
+            if (SDL_BlitSurface(canvas.get(), &source, window, &destination) == 0)
+                shown.push_back(destination);
+        }
+        if (!shown.empty())
+            SDL_UpdateWindowSurfaceRects(m_window, shown.data(), static_cast<int>(shown.size()));
     }
 
 private:

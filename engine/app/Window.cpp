@@ -150,7 +150,7 @@ Vec2 Window::toDesignPoint(int x, int y) const {
 }
 
 void Window::show(DrawList frame) {
-    if (const PixelRect changed = frame.changedSince(m_shown); !changed.isEmpty())
+    if (const std::vector<PixelRect> changed = frame.changedSince(m_shown); !changed.empty())
         m_screen->show(frame, changed);
     m_shown = std::move(frame);
 }

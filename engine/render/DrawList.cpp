@@ -1,8 +1,32 @@
 #include "engine/render/DrawList.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace engine {
+
+namespace {
+
+// Changes closer than this are painted as one, since each part costs a pass over the commands.
+constexpr int kNearby = 32;
+// Beyond so many parts, their box is painted instead.
+constexpr size_t kMostParts = 8;
+
+/// Adds a changed rectangle to the parts, joining it with every part that it overlaps or comes near, until none do.
+void addChange(std::vector<PixelRect>& parts, PixelRect rect) {
+    const auto isNear = [&](const PixelRect& part) {
+        const PixelRect reach{part.x - kNearby, part.y - kNearby, part.width + 2 * kNearby, part.height + 2 * kNearby};
+        return !reach.intersection(rect).isEmpty();
+    };
+    for (auto near = std::find_if(parts.begin(), parts.end(), isNear); near != parts.end();
+         near = std::find_if(parts.begin(), parts.end(), isNear)) {
+        rect = rect.united(*near);
+        parts.erase(near);
+    }
+    parts.push_back(rect);
+}
+
+} // namespace
 
 std::vector<Vertex> DrawCommand::toTriangles() const {
     if (!triangles.empty())
@@ -31,13 +55,16 @@ size_t DrawList::countDrawCalls() const {
     return calls;
 }
 
-PixelRect DrawList::changedSince(const DrawList& previous) const {
+std::vector<PixelRect> DrawList::changedSince(const DrawList& previous) const {
     if (surface != previous.surface)
-        return surface;
+        return {surface};
     // Pairs equal commands off in their order; whatever finds no partner has changed.
     constexpr ptrdiff_t kSearchDistance = 64;
-    PixelRect changed;
-    const auto markChanged = [&](const DrawCommand& command) { changed = changed.united(command.visibleArea()); };
+    std::vector<PixelRect> changed;
+    const auto markChanged = [&](const DrawCommand& command) {
+        if (const PixelRect area = command.visibleArea().intersection(surface); !area.isEmpty())
+            addChange(changed, area);
+    };
     auto unpaired = previous.commands.begin();
     for (const DrawCommand& command : commands) {
         const auto searchEnd = unpaired + std::min(kSearchDistance, previous.commands.end() - unpaired);
@@ -50,6 +77,12 @@ PixelRect DrawList::changedSince(const DrawList& previous) const {
         unpaired = partner + 1;
     }
     std::for_each(unpaired, previous.commands.end(), markChanged);
+    if (changed.size() > kMostParts) {
+        const PixelRect box =
+            std::accumulate(changed.begin(), changed.end(), PixelRect{},
+                            [](const PixelRect& sum, const PixelRect& part) { return sum.united(part); });
+        changed = {box};
+    }
     return changed;
 }
 

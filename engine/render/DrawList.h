@@ -48,8 +48,9 @@ struct DrawList {
     bool operator==(const DrawList&) const = default;
 
     [[nodiscard]] size_t countDrawCalls() const;
-    /// The part of the surface outside which this frame looks like the one before.
-    [[nodiscard]] PixelRect changedSince(const DrawList& previous) const;
+    /// The parts of the surface outside which this frame looks like the one before. They do not overlap, so that each
+    /// can be painted by itself; things that change far apart give parts of their own.
+    [[nodiscard]] std::vector<PixelRect> changedSince(const DrawList& previous) const;
 };
 
 } // namespace engine

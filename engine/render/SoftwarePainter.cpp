@@ -69,10 +69,17 @@ void fill(SDL_Renderer* renderer, const DrawCommand& command, const PixelRect& a
 
 } // namespace
 
-void SoftwarePainter::paint(const DrawList& frame, Image& target, const PixelRect& area) {
+void SoftwarePainter::paint(const DrawList& frame, Image& target, std::span<const PixelRect> parts) {
     ++m_frame;
     const Surface surface = surfaceOver(target);
     const Handle<SDL_Renderer, SDL_DestroyRenderer> renderer(SDL_CreateSoftwareRenderer(surface.get()));
+    for (const PixelRect& area : parts)
+        paintPart(frame, target, area, surface.get(), renderer.get());
+    forgetUnusedPictures(frame);
+}
+
+void SoftwarePainter::paintPart(const DrawList& frame, Image& target, const PixelRect& area, SDL_Surface* surface,
+                                SDL_Renderer* renderer) {
     for (const DrawCommand& command : frame.commands) {
         const PixelRect visible = command.visibleArea().intersection(area).intersection(target.getBounds());
         if (visible.isEmpty())
@@ -80,15 +87,14 @@ void SoftwarePainter::paint(const DrawList& frame, Image& target, const PixelRec
         if (!command.triangles.empty())
             paintTriangles(target, command, visible);
         else if (!command.texture)
-            fill(renderer.get(), command, visible);
+            fill(renderer, command, visible);
         else if (!needsFitting(command))
-            blit(command.texture->getImage(), command.source.x, command.source.y, command, surface.get(), visible);
+            blit(command.texture->getImage(), command.source.x, command.source.y, command, surface, visible);
         else if (areaOf(command.bounds) <= kMaxFittedSurfaces * areaOf(frame.surface))
-            blit(getFitted(command), 0, 0, command, surface.get(), visible);
+            blit(getFitted(command), 0, 0, command, surface, visible);
         else
             paintTriangles(target, command, visible);
     }
-    forgetUnusedPictures(frame);
 }
 
 SoftwarePainter::Fit SoftwarePainter::fitOf(const DrawCommand& command) {

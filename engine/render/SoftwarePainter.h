@@ -3,7 +3,11 @@
 #include "engine/render/DrawList.h"
 
 #include <map>
+#include <span>
 #include <tuple>
+
+struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace engine {
 
@@ -12,7 +16,11 @@ namespace engine {
 class SoftwarePainter {
 public:
     /// Paints over what the target holds, and only inside `area`.
-    void paint(const DrawList& frame, Image& target, const PixelRect& area);
+    void paint(const DrawList& frame, Image& target, const PixelRect& area) {
+        paint(frame, target, std::span(&area, 1));
+    }
+    /// The same inside each of the parts, which must not overlap.
+    void paint(const DrawList& frame, Image& target, std::span<const PixelRect> parts);
 
 private:
     struct FittedPicture {
@@ -23,6 +31,8 @@ private:
     /// The texture, the source rectangle, the size painted and the flips.
     using Fit = std::tuple<const Texture*, int, int, int, int, int, int, bool, bool>;
 
+    void paintPart(const DrawList& frame, Image& target, const PixelRect& area, SDL_Surface* surface,
+                   SDL_Renderer* renderer);
     static Fit fitOf(const DrawCommand& command);
     const Image& getFitted(const DrawCommand& command);
     void forgetUnusedPictures(const DrawList& frame);

@@ -1,4 +1,5 @@
 #include "engine/render/SoftwarePainter.h"
+#include "engine/render/Surface.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/NineSlice.h"
 #include "engine/scene/RadialProgress.h"
@@ -26,6 +27,28 @@ struct RenderTest : test::SceneTest {
         return sprite;
     }
 };
+
+TEST(SurfaceTest, PicturesOfEveryFormatReadAlike) {
+    Image picture(3, 2, {255, 0, 0});
+    picture.setPixel(1, 0, {10, 20, 30, 128});
+    picture.setPixel(2, 1, {200, 100, 50});
+    const Surface original = surfaceOver(picture);
+    for (const uint32_t format :
+         {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_ABGR8888, SDL_PIXELFORMAT_RGB24, SDL_PIXELFORMAT_BGR24}) {
+        const Surface converted(SDL_ConvertSurfaceFormat(original.get(), format, 0));
+        Image expected = picture;
+        for (int y = 0; y < 2; ++y) {
+            for (int x = 0; x < 3; ++x) {
+                if (!SDL_ISPIXELFORMAT_ALPHA(format))
+                    expected.setPixel(x, y, expected.getPixel(x, y).withAlpha(SDL_ALPHA_OPAQUE));
+            }
+        }
+        EXPECT_TRUE(toImage(converted.get()) == expected) << SDL_GetPixelFormatName(format);
+        // A colour key makes its colour transparent.
+        SDL_SetColorKey(converted.get(), SDL_TRUE, SDL_MapRGB(converted->format, 255, 0, 0));
+        EXPECT_EQ(toImage(converted.get()).value().getPixel(0, 0).a, 0) << SDL_GetPixelFormatName(format);
+    }
+}
 
 TEST_F(RenderTest, TheDesignAreaShowsWholeBetweenBars) {
     director().setDesignResolution({640, 852});
@@ -104,8 +127,9 @@ TEST_F(RenderTest, RepaintingOnlyWhatChangedGivesTheSamePicture) {
     add(square(kBlue, {300, 300}))->setScale(4.3f);
     const auto turning = add(square(kRed, {300, 300}));
     const auto other = add(square(kGreen, {350, 320}));
+    const auto corner = add(square(kGreen, {20, 20}));
     DrawList shown = director().recordFrame();
-    EXPECT_TRUE(director().recordFrame().changedSince(shown).isEmpty());
+    EXPECT_TRUE(director().recordFrame().changedSince(shown).empty());
 
     Image canvas = director().captureFrame();
     SoftwarePainter painter;
@@ -113,15 +137,23 @@ TEST_F(RenderTest, RepaintingOnlyWhatChangedGivesTheSamePicture) {
                                                      [&] {
                                                          other->setPosition({200, 200});
                                                      },
-                                                     [&] { turning->removeFromParent(); }};
+                                                     [&] { turning->removeFromParent(); },
+                                                     [&] {
+                                                         other->setPosition({210, 200});
+                                                         corner->setPosition({30, 20});
+                                                     }};
+    std::vector<PixelRect> changed;
     for (const auto& change : changes) {
         change();
         const DrawList frame = director().recordFrame();
-        const PixelRect changed = frame.changedSince(std::exchange(shown, frame));
-        EXPECT_LT(changed.width, 300);
+        changed = frame.changedSince(std::exchange(shown, frame));
+        for (const PixelRect& part : changed)
+            EXPECT_LT(part.width, 300);
         painter.paint(frame, canvas, changed);
         EXPECT_TRUE(canvas == director().captureFrame());
     }
+    // The last change moved two squares far apart, which are painted apart.
+    EXPECT_EQ(changed.size(), 2U);
 }
 
 TEST_F(RenderTest, ASlidePushesTheOldSceneOutWhileAMoveCoversIt) {
