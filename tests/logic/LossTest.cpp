@@ -286,6 +286,33 @@ TEST_F(Losses, AMatchPlaysOnAsBeforeWhenTheGameGoesAwayWhileAMoveIsUnderWay) {
     }
 }
 
+TEST_F(Losses, ARunCountsEachRollWhoseReplyWasLostAndChargesThePriceThatItShowed) {
+    buyDiamonds();
+    requests.getCurrentTournament();
+    settle();
+    requests.enterTournament(player().tournament.tournamentId);
+    settle();
+    const TournamentMatchPtr run = logic().getCurTournamentMatch();
+    ASSERT_NE(run, nullptr);
+
+    const GlobalConfigItem& rules = ConfigMan::getInstance().getGlobalConfig();
+    for (int rolled = 0; rolled < rules.freeRollMaxCount + rules.gemRollMaxTimesInTournament; ++rolled) {
+        SCOPED_TRACE(fmt::format("losing the reply to roll {}", rolled + 1));
+        const int diamonds = serverDiamonds();
+        const int price = GameUtil::getBonusRollDiamond(run->roll.rollCount);
+        link.loseAt(1, Loss::Reply);
+        ASSERT_TRUE(logic().tournamentRoll(run->serialNumber, {}));
+        settle();
+        ASSERT_TRUE(link.hasLost());
+        EXPECT_EQ(lostType(1), C2STournamentRoll::kType);
+
+        EXPECT_EQ(logic().getCurTournamentMatch(), run);
+        EXPECT_EQ(run->roll.rollCount, rolled + 1);
+        EXPECT_EQ(serverRunRolls(run->serialNumber), rolled + 1);
+        EXPECT_EQ(diamonds - serverDiamonds(), price);
+    }
+}
+
 TEST_F(Losses, EachMessageOfAPurchaseOrOnlyItsReplyCanBeLostAndTheOrderIsCreditedOnceByTheNextLogin) {
     qel::ShopMan& shop = *qel::ShopMan::getActiveShopMan(qel::PurchasePlatform::GooglePlay);
     const auto product = shop.getProducts().front();

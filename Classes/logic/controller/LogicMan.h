@@ -257,7 +257,7 @@ private:
     /// server send each roll of its turn again.
     enum class RollRecount {
         None,
-        Due,       ///< The counts may be wrong, and the next roll asks for the list first.
+        Due,       ///< The counts may be wrong, and the next roll asks for the list instead.
         Listing,   ///< The list is on its way.
         Reopening, ///< The list has dropped the counts; the board's match or run is on its way with its rolls.
     };

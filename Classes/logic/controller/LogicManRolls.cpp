@@ -12,18 +12,18 @@ bool LogicMan::tournamentRoll(int64_t serialNumber, const Holds& held) {
            MsgMan::getInstance().tournamentRoll(serialNumber, held, {.onFailure = [this] { recountRolls(); }});
 }
 
-// A roll sent while the counts are being fetched could reach the server before or after the list.
+// A roll sent while the counts are being fetched could reach the server before or after the list. The tap asks for the
+// list again instead, so that an answer that never comes holds up no roll for longer than that.
 bool LogicMan::mayRoll() {
-    if (m_rollRecount == RollRecount::Due)
-        recountRolls();
-    return m_rollRecount == RollRecount::None;
+    if (m_rollRecount == RollRecount::None)
+        return true;
+    recountRolls();
+    return false;
 }
 
-// The list asks for nothing to be charged and only makes the server forget, so asking again is safe. Until a list has
-// arrived the client cannot tell whether the server took the rolls as forgotten.
+// The list charges nothing and only makes the server forget, so asking again is safe. Until a list has arrived the
+// client cannot tell whether the server has taken the rolls as forgotten.
 void LogicMan::recountRolls() {
-    if (m_rollRecount == RollRecount::Listing)
-        return;
     m_recountReopened = 0;
     m_rollRecount = RollRecount::Listing;
     if (!MsgMan::getInstance().getAllGameData({.onFailure = [this] { m_rollRecount = RollRecount::Due; }}))
