@@ -1,8 +1,10 @@
 #include "BuildSettings.h"
+#include "Classes/logic/config/ConfigMan.h"
 #include "Classes/logic/model/GameUtil.h"
 #include "Classes/logic/requests/MsgMan.h"
 #include "Classes/logic/text/Localize.h"
 #include "Classes/protocol/MatchMessages.h"
+#include "Classes/protocol/TournamentMessages.h"
 #include "framework/core/streams/JsonText.h"
 #include "framework/platform/accounts/AccountMan.h"
 #include "framework/platform/shop/ShopMan.h"
@@ -22,8 +24,12 @@ using testing::StartsWith;
 constexpr int kStake = 100;
 constexpr auto kPollInterval = 11s;
 /// More than a whole match takes, with a loss to get over.
-constexpr int kMostActions = 200;
+constexpr int kMostActions = 250;
 constexpr auto kAway = 30s;
+/// The turn, counting from 1, in which the player rolls as often as a turn allows; in every other one, once.
+constexpr int kTurnOfAllRolls = 2;
+/// Enough for a few hundred turns of all rolls.
+constexpr auto kDiamondPack = "diamonds_3000";
 
 std::string nameOf(Loss loss) {
     return loss == Loss::Request ? "request" : "reply";
@@ -56,6 +62,25 @@ protected:
     }
     int serverGold() { return askServer<C2SUserInfo>(player().id).get<S2CUserInfo>().gold; }
     int serverDiamonds() { return askServer<C2SUserInfo>(player().id).get<S2CUserInfo>().diamond; }
+    /// The rolls of the turn in progress as the server counts them: after a list of everything it tells each again.
+    int serverRolls(int64_t matchId) {
+        (void)askServer<C2SGamblingAndTournamentInfo>();
+        return static_cast<int>(askServer<C2SGamblingData>(matchId).all<S2CGamblingRoll>().size());
+    }
+    int serverRunRolls(int64_t serialNumber) {
+        (void)askServer<C2SGamblingAndTournamentInfo>();
+        return static_cast<int>(askServer<C2STournamentData>(serialNumber).all<S2CTournamentRoll>().size());
+    }
+
+    void buyDiamonds() {
+        qel::ShopMan& shop = *qel::ShopMan::getActiveShopMan(qel::PurchasePlatform::GooglePlay);
+        link.loseNone();
+        shop.buyProduct(shop.getProduct(kDiamondPack));
+        passTime(2s);
+        ASSERT_EQ(player().diamond, serverDiamonds());
+        // The notice of thanks goes by itself.
+        screens.stopBusy();
+    }
 
     class MatchRound;
 
@@ -84,9 +109,12 @@ public:
     }
     /// Moves whose box did not get the points that the game had shown for it.
     [[nodiscard]] const Lines& misscored() const { return m_misscored; }
+    /// Turns in which the game counted other rolls than the server, or showed other prices than were charged.
+    [[nodiscard]] const Lines& miscounted() const { return m_miscounted; }
 
     /// The match, over unless it could not be played to its end; null when none began.
     GameMatchPtr play() {
+        m_diamonds = m_test.serverDiamonds();
         start();
         for (int action = 0; action < kMostActions; ++action) {
             if (!m_match && !(m_match = findNewMatch()))
@@ -97,7 +125,7 @@ public:
                 Losses::passTime(1s);
             else if (LogicMan::getInstance().getCurMatch() != m_match)
                 open();
-            else if (m_match->roll.rollCount == 0)
+            else if (m_match->roll.rollCount < rollsWanted())
                 roll();
             else
                 move();
@@ -133,14 +161,35 @@ private:
             backToTheHub();
     }
 
+    int turn() const { return static_cast<int>(std::ssize(kAllBoxes)) - m_match->myData.getTurnsLeft() + 1; }
+    int rollsWanted() const {
+        const GlobalConfigItem& rules = ConfigMan::getInstance().getGlobalConfig();
+        return turn() == kTurnOfAllRolls ? rules.freeRollMaxCount + rules.gemRollMaxTimesInMatch : 1;
+    }
+
+    // A roll that gets no answer is tapped again, once the board shows the dice that the server has.
     void roll() {
-        m_test.requests.rollDice(m_match->id, {});
+        const int before = m_match->roll.rollCount;
+        const int price = GameUtil::getBonusRollDiamond(before);
+        (void)LogicMan::getInstance().rollDice(m_match->id, {});
         Losses::settle();
-        if (m_match->roll.rollCount == 0)
-            backToTheHub();
+        if (m_match->roll.rollCount > before)
+            m_shownPrices += price;
+    }
+
+    void checkTurn() {
+        const int diamonds = m_test.serverDiamonds();
+        const int rolls = m_test.serverRolls(m_match->id);
+        if (rolls != m_match->roll.rollCount || m_diamonds - diamonds != m_shownPrices)
+            m_miscounted.push_back(
+                fmt::format("turn {}: {} rolls for the server's {}, {} diamonds charged for {} shown", turn(),
+                            m_match->roll.rollCount, rolls, m_diamonds - diamonds, m_shownPrices));
+        m_diamonds = diamonds;
+        m_shownPrices = 0;
     }
 
     void move() {
+        checkTurn();
         const auto open = std::ranges::find_if(kAllBoxes, [&](Box box) { return m_match->myData.isOpen(box); });
         const int shown = GameUtil::calculateScore(*m_match, *open);
         m_test.requests.sendGamblingResult(m_match->id, *open);
@@ -166,11 +215,15 @@ private:
     const Player::MatchList m_before;
     int m_awayAtTurn = 0;
     Lines m_misscored;
+    Lines m_miscounted;
     GameMatchPtr m_match;
     bool m_hasAsked = false;
+    int m_diamonds = 0;
+    int m_shownPrices = 0; ///< Of the rolls in this turn that took place.
 };
 
 TEST_F(Losses, EachMessageOfAWholeMatchOrOnlyItsReplyCanBeLostAndTheGameCatchesUpWithoutChargingTwice) {
+    buyDiamonds();
     link.loseNone();
     ASSERT_NE(MatchRound(*this).play(), nullptr);
     const std::vector<int> clean = link.counted();
@@ -191,6 +244,7 @@ TEST_F(Losses, EachMessageOfAWholeMatchOrOnlyItsReplyCanBeLostAndTheGameCatchesU
                 << fmt::format("{}", fmt::join(link.counted(), " "));
             EXPECT_TRUE(link.hasLost());
             EXPECT_THAT(round.misscored(), IsEmpty());
+            EXPECT_THAT(round.miscounted(), IsEmpty());
 
             // The next poll, or opening the match again, brings what the lost reply had to say.
             passTime(kPollInterval);
@@ -214,6 +268,7 @@ TEST_F(Losses, EachMessageOfAWholeMatchOrOnlyItsReplyCanBeLostAndTheGameCatchesU
 }
 
 TEST_F(Losses, AMatchPlaysOnAsBeforeWhenTheGameGoesAwayWhileAMoveIsUnderWay) {
+    buyDiamonds();
     for (int turn = 1; turn <= std::ssize(kAllBoxes); ++turn) {
         SCOPED_TRACE(fmt::format("away in turn {}", turn));
         link.loseNone();
@@ -222,11 +277,39 @@ TEST_F(Losses, AMatchPlaysOnAsBeforeWhenTheGameGoesAwayWhileAMoveIsUnderWay) {
         const GameMatchPtr match = round.goAwayAtTurn(turn).play();
         ASSERT_TRUE(match && match->isOver());
         EXPECT_THAT(round.misscored(), IsEmpty());
+        EXPECT_THAT(round.miscounted(), IsEmpty());
         const auto onServer = askServer<C2SGamblingData>(match->id).get<S2CGamblingData>();
         EXPECT_EQ(match->getStatus(), MatchStatus{onServer.status});
         const int won = isWin(match->getStatus()) ? kStake : isLoss(match->getStatus()) ? -kStake : 0;
         EXPECT_EQ(serverGold(), gold + won);
         EXPECT_EQ(player().gold, serverGold());
+    }
+}
+
+TEST_F(Losses, ARunCountsEachRollWhoseReplyWasLostAndChargesThePriceThatItShowed) {
+    buyDiamonds();
+    requests.getCurrentTournament();
+    settle();
+    requests.enterTournament(player().tournament.tournamentId);
+    settle();
+    const TournamentMatchPtr run = logic().getCurTournamentMatch();
+    ASSERT_NE(run, nullptr);
+
+    const GlobalConfigItem& rules = ConfigMan::getInstance().getGlobalConfig();
+    for (int rolled = 0; rolled < rules.freeRollMaxCount + rules.gemRollMaxTimesInTournament; ++rolled) {
+        SCOPED_TRACE(fmt::format("losing the reply to roll {}", rolled + 1));
+        const int diamonds = serverDiamonds();
+        const int price = GameUtil::getBonusRollDiamond(run->roll.rollCount);
+        link.loseAt(1, Loss::Reply);
+        ASSERT_TRUE(logic().tournamentRoll(run->serialNumber, {}));
+        settle();
+        ASSERT_TRUE(link.hasLost());
+        EXPECT_EQ(lostType(1), C2STournamentRoll::kType);
+
+        EXPECT_EQ(logic().getCurTournamentMatch(), run);
+        EXPECT_EQ(run->roll.rollCount, rolled + 1);
+        EXPECT_EQ(serverRunRolls(run->serialNumber), rolled + 1);
+        EXPECT_EQ(diamonds - serverDiamonds(), price);
     }
 }
 

@@ -150,6 +150,49 @@ TEST_F(Matches, AnEvictedMatchIsNeitherCurrentNorQueuedButLivesOnForItsBoard) {
     EXPECT_EQ(logic().getCompletedMatch(), nullptr);
 }
 
+TEST_F(Matches, ARollWithoutAnAnswerHasTheRollsOfItsTurnToldAgainToTheSameRecordBeforeAnotherRoll) {
+    const GameMatchPtr match = list(1, MatchStatus::MyTurn);
+    logic().setCurMatch(match);
+    receiveFor<S2CGamblingRoll>(1);
+    const GameMatchPtr ended = list(2, MatchStatus::Won);
+
+    S2CGamblingAndTournamentInfo everything;
+    GamblingProgressItem& entry = everything.gamblingList.emplace_back();
+    entry.gamblingId = 1;
+    entry.status = static_cast<int>(MatchStatus::MyTurn);
+    S2CGamblingData cards;
+    cards.gamblingId = 1;
+    cards.status = entry.status;
+    cards.myData.boxes = cards.opponentData.boxes = ScoreCard().boxes;
+    S2CGamblingRoll first;
+    first.gamblingId = 1;
+    first.dice = {1, 1, 2, 2, 3};
+    S2CGamblingRoll second = first;
+    second.dice = {6, 6, 6, 5, 4};
+    server.answer<C2SGamblingAndTournamentInfo>(everything);
+    server.answer<C2SGamblingData>(cards, first, second);
+    server.lose(C2SGamblingRoll::kType, 1);
+    server.lose(C2SGamblingAndTournamentInfo::kType, 1);
+
+    ASSERT_TRUE(logic().rollDice(1, {}));
+    settle();
+    // While no list has come, whether the server has forgotten the rolls is unknown; a roll asks for the list instead.
+    EXPECT_FALSE(logic().rollDice(1, {}));
+    settle();
+    EXPECT_EQ(server.countOf(C2SGamblingRoll::kType), 1);
+    EXPECT_EQ(server.countOf(C2SGamblingAndTournamentInfo::kType), 2);
+
+    EXPECT_EQ(player().getMatchByID(1), match);
+    EXPECT_EQ(logic().getCurMatch(), match);
+    EXPECT_EQ(match->roll.rollCount, 2);
+    EXPECT_EQ(match->roll.dice, second.dice);
+    EXPECT_THAT(std::span(heard()).last(3),
+                ElementsAre(kEventTypeUpdateGamblingData, kEventTypeReceiveDiceResult, kEventTypeReceiveDiceResult));
+    // Unlike the list at login, this one leaves the finished matches and their news.
+    EXPECT_EQ(logic().getCompletedMatch(), ended);
+    EXPECT_TRUE(logic().rollDice(1, {}));
+}
+
 TEST_F(Matches, TheTutorialScoresFiveOfAKindAndALargeStraightOutsideThePlayersLists) {
     GuideLogic& guide = GuideLogic::getInstance();
     guide.startGuide();

@@ -1,6 +1,7 @@
 #include "Classes/logic/config/ConfigMan.h"
 #include "Classes/protocol/ErrorCode.h"
 #include "Classes/protocol/MatchMessages.h"
+#include "Classes/view/base/UILoading.h"
 #include "Classes/view/base/UIMessageBox.h"
 #include "Classes/view/board/UIGameMatch.h"
 #include "Classes/view/board/UIGameOver.h"
@@ -97,6 +98,36 @@ TEST_F(Board, RollsAreFreeThenBoughtThenOver) {
     EXPECT_EQ(captions,
               (Lines{"Free Roll 3", "Free Roll 2", "Free Roll 1", "Bonus Roll 1", "Bonus Roll 2", "Bonus Roll 4"}));
     EXPECT_EQ(textIn(kRoll), " ");
+}
+
+TEST_F(Board, ARollWhoseReplyWasLostEndsOnTheDiceAndThePriceThatTheServerTellsAgain) {
+    player().diamond = 100;
+    openBoard();
+    roll(kFullHouse);
+    roll(kFullHouse);
+
+    S2CGamblingAndTournamentInfo everything;
+    GamblingProgressItem& entry = everything.gamblingList.emplace_back();
+    entry.gamblingId = kMatchId;
+    entry.status = static_cast<int>(match->getStatus());
+    S2CGamblingData cards;
+    cards.gamblingId = kMatchId;
+    cards.status = entry.status;
+    cards.myData.boxes = cards.opponentData.boxes = ScoreCard().boxes;
+    server.answer<C2SGamblingAndTournamentInfo>(everything);
+    constexpr Dice kThreeSixes{6, 1, 6, 2, 6};
+    server.answer<C2SGamblingData>(cards, rollOf(kFullHouse), rollOf(kFullHouse), rollOf(kThreeSixes));
+    server.lose(C2SGamblingRoll::kType, 1);
+    tap(kRoll);
+    play(3);
+
+    EXPECT_EQ(logic().getCurMatch(), match);
+    EXPECT_FALSE(UILoading::isShowing());
+    EXPECT_EQ(textIn(kSixes), "18");
+    EXPECT_EQ(textIn(kRoll) + " " + text(kRoll + std::string("/Label_Count")), "Bonus Roll 1");
+    roll(kFullHouse);
+    EXPECT_EQ(server.countOf(C2SGamblingRoll::kType), 4);
+    EXPECT_EQ(match->roll.rollCount, 4);
 }
 
 TEST_F(Board, ARollThatCannotBePaidOrMovesNoDieIsNotSent) {

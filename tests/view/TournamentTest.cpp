@@ -3,6 +3,7 @@
 #include "Classes/protocol/ErrorCode.h"
 #include "Classes/protocol/MatchMessages.h"
 #include "Classes/protocol/TournamentMessages.h"
+#include "Classes/view/base/UILoading.h"
 #include "Classes/view/base/UIMessageBox.h"
 #include "Classes/view/board/UISurprizeBase.h"
 #include "Classes/view/tournament/UITournamentHistory.h"
@@ -143,6 +144,30 @@ TEST_F(TournamentScreens, TheEndOfAnotherMatchDoesNotEndTheRun) {
     EXPECT_TRUE(widget(kRoll).isEnabled());
     EXPECT_FLOAT_EQ(widget("ImageView_Top").get<ui::LoadingBar>("ImageView_RankBack/LoadingBar_Rank").getPercent(),
                     61.0f * 16 / 64);
+}
+
+TEST_F(TournamentScreens, ARollWhoseReplyWasLostLeavesTheBoardOnItsRunWithTheRollsThatTheServerTellsAgain) {
+    openBoardAndRoll();
+    S2CGamblingAndTournamentInfo everything;
+    everything.currentTournamentList.emplace_back().serialNumber = kRun;
+    S2CTournamentRoll retold;
+    retold.serialNumber = kRun;
+    retold.dice = {2, 3, 4, 5, 6};
+    S2CTournamentRoll last = retold;
+    last.dice = {1, 1, 1, 2, 2};
+    server.answer<C2SGamblingAndTournamentInfo>(everything);
+    server.answer<C2STournamentData>(almostFullRun(), retold, last);
+    server.lose(C2STournamentRoll::kType, 1);
+    tap(kRoll);
+    play(2);
+
+    ASSERT_NE(running<UITournamentMatch>(), nullptr);
+    EXPECT_EQ(messageShown(), "");
+    EXPECT_FALSE(UILoading::isShowing());
+    EXPECT_EQ(logic().getCurTournamentMatch()->roll.rollCount, 2);
+    EXPECT_EQ(widget(kSoloChance + std::string("/Label_Text")).getVisibleText(), "7");
+    EXPECT_EQ(widget(kRoll + std::string("/Label_Text")).getVisibleText(), "Free Roll");
+    EXPECT_EQ(widget(kRoll + std::string("/Label_Count")).getVisibleText(), "1");
 }
 
 TEST_F(TournamentScreens, TheBoardLeavesARunThatHasExpiredOrBeenReplaced) {

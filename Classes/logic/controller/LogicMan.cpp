@@ -88,6 +88,7 @@ void LogicMan::onAnnouncementProcessed() {
 
 void LogicMan::forgetAccountState() {
     cancelCurMatch();
+    m_rollRecount = RollRecount::None;
     m_liveMatch->resetData();
     m_otherPlayer.resetData();
     m_chatOppId = 0;

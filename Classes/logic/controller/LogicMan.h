@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
+struct GamblingProgressItem;
 struct LivePairing;
+struct TournamentDataItem;
 
 /// The central controller: it logs in, polls, applies the server's replies to the model and then raises their events.
 /// Its code lies in a file per topic. Main thread only.
@@ -116,6 +118,14 @@ public:
     void stopGetChatData();
     void startGetUserNotice();
     void stopGetUserNotice();
+
+    // --- Rolls of turn-based matches and tournament runs
+
+    /// Asks the server to roll the dice of that match that are not held. False, and nothing is sent, while the rolls
+    /// of the turn are being counted again, because the answer to an earlier roll never arrived.
+    bool rollDice(int64_t matchId, const Holds& held);
+    /// The same for a tournament run.
+    bool tournamentRoll(int64_t serialNumber, const Holds& held);
 
     // --- Received gifts
 
@@ -240,6 +250,26 @@ private:
     /// My player if that is my id, else the other player, which starts empty when it is another user than before.
     Player& playerWithId(int64_t userId);
     void restartLotteryCountdown(int seconds);
+
+    /// Where the client stands in counting a turn's rolls again. A roll reply carries only the dice, so a client that
+    /// missed one counts a roll fewer than the server. The list of everything makes the server take the rolls of each
+    /// turn in progress as unknown to the client, which drops its counts in turn; opening a match or run then has the
+    /// server send each roll of its turn again.
+    enum class RollRecount {
+        None,
+        Due,       ///< The counts may be wrong, and the next roll asks for the list instead.
+        Listing,   ///< The list is on its way.
+        Reopening, ///< The list has dropped the counts; the board's match or run is on its way with its rolls.
+    };
+    void recountRolls();
+    [[nodiscard]] bool mayRoll();
+    void takeRecountList(const struct S2CGamblingAndTournamentInfo& reply);
+    /// Replaces what the list tells of the matches and keeps the records, since screens hold them.
+    void takeListedMatches(const std::vector<GamblingProgressItem>& entries);
+    void takeListedRuns(const std::vector<TournamentDataItem>& items);
+    void reopenForRecount();
+    /// True when that reply ends the recount.
+    bool endsRecount(int64_t matchOrRunId);
     void takeLivePairing(const LivePairing& pairing);
     void processLiveChallenge();
 
@@ -270,4 +300,7 @@ private:
     int m_lotteryCycle = 0;
     int m_lotteryLeftTime = 0;
     int m_tournamentLeftTime = 0;
+
+    RollRecount m_rollRecount = RollRecount::None;
+    int64_t m_recountReopened = 0; ///< The match or run that the recount asks for again.
 };

@@ -23,6 +23,18 @@ GameMatch matchOf(const GamblingProgressItem& entry) {
     return match;
 }
 
+/// A match of the list of everything, which also tells when I moved last.
+GameMatch listedMatchOf(const GamblingProgressItem& entry) {
+    GameMatch match = matchOf(entry);
+    match.myLastMove.time = entry.timeDifference;
+    return match;
+}
+
+void forgetTurnRolls(GameMatch& match) {
+    match.bonusRollsUsed -= std::max(match.roll.rollCount - kRollsPerTurn, 0);
+    match.resetRollData();
+}
+
 } // namespace
 
 void LogicMan::onPrtcGamblingProgress(const S2CGamblingProgress& reply) {
@@ -50,12 +62,11 @@ void LogicMan::onPrtcGamblingProgress(const S2CGamblingProgress& reply) {
 }
 
 void LogicMan::onPrtcGamblingAndTournamentInfo(const S2CGamblingAndTournamentInfo& reply) {
+    if (m_rollRecount != RollRecount::None)
+        return takeRecountList(reply);
     m_player.clearAllMatches();
-    for (const GamblingProgressItem& entry : reply.gamblingList) {
-        GameMatch match = matchOf(entry);
-        match.myLastMove.time = entry.timeDifference;
-        m_player.addGameMatch(match);
-    }
+    for (const GamblingProgressItem& entry : reply.gamblingList)
+        m_player.addGameMatch(listedMatchOf(entry));
     m_player.sortAllMatches();
 
     m_player.tournament.clearTournamentMatches();
@@ -64,8 +75,24 @@ void LogicMan::onPrtcGamblingAndTournamentInfo(const S2CGamblingAndTournamentInf
     EventMan::raise(kEventTypePlayingGameChange);
 }
 
+// Finished and local matches stay; the poll tells of a match that has ended since.
+void LogicMan::takeListedMatches(const std::vector<GamblingProgressItem>& entries) {
+    for (const GameMatchPtr& match : m_player.getAllMatches()) {
+        if (!match->isLocal)
+            forgetTurnRolls(*match);
+    }
+    for (const GamblingProgressItem& entry : entries) {
+        if (const GameMatchPtr match = m_player.getMatchByID(entry.gamblingId))
+            applyListEntry(*match, entry);
+        else
+            m_player.addGameMatch(listedMatchOf(entry));
+    }
+    m_player.sortAllMatches();
+}
+
 // This is also how a match is opened: a screen asks for its data while no match is current.
 void LogicMan::onPrtcGamblingData(const S2CGamblingData& reply) {
+    const bool isRecount = endsRecount(reply.gamblingId);
     const GameMatchPtr match = m_player.getMatchByID(reply.gamblingId);
     if (!match)
         return;
@@ -86,16 +113,19 @@ void LogicMan::onPrtcGamblingData(const S2CGamblingData& reply) {
 
     const GameMatchPtr current = getCurMatch();
     if (!current) {
-        if (!match->isMyTurn())
+        // A board that the player has left meanwhile does not open again.
+        if (!match->isMyTurn() || isRecount)
             return;
         setCurMatch(match);
         if (oldStatus == MatchStatus::Invited)
             match->setStatus(MatchStatus::MyTurn);
         return EventMan::raise(StartGameEvent(match));
     }
-    if (wasMyTurn)
+    // Only the reply to a move ends the board's turn. Any other shows the cards anew, and retold rolls may follow.
+    const bool hasMoved = wasMyTurn && (!match->isMyTurn() || match->myData.getTurnsLeft() < myTurnsLeft);
+    if (hasMoved)
         match->myLastMove.time = serverNow();
-    EventMan::raise(wasMyTurn && match == current ? kEventTypeDicePlayFinish : kEventTypeUpdateGamblingData);
+    EventMan::raise(hasMoved && match == current ? kEventTypeDicePlayFinish : kEventTypeUpdateGamblingData);
 }
 
 void LogicMan::onPrtcGamblingRoll(const S2CGamblingRoll& reply) {

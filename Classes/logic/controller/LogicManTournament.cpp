@@ -48,15 +48,30 @@ void LogicMan::onPrtcGlobalTournamentStandings(const S2CGlobalTournamentStanding
     takeStandings(m_player.tournament, Leaderboard::Global, reply.tournamentStandings);
 }
 
+// Runs that the list leaves out have closed on the server.
+void LogicMan::takeListedRuns(const std::vector<TournamentDataItem>& items) {
+    Tournament& tournament = m_player.tournament;
+    for (const TournamentMatchPtr& run : std::vector(tournament.getTournamentMatches())) {
+        if (std::ranges::none_of(
+                items, [&](const TournamentDataItem& item) { return item.serialNumber == run->serialNumber; }))
+            tournament.removeTournamentMatchByID(run->serialNumber);
+        else
+            run->resetDiceData();
+    }
+    for (const TournamentDataItem& item : items)
+        findOrAddRun(tournament, item.tournamentId, item.serialNumber);
+}
+
 void LogicMan::onPrtcTournamentData(const S2CTournamentData& reply) {
     const TournamentMatchPtr run = findOrAddRun(m_player.tournament, reply.tournamentId, reply.serialNumber);
     run->markScore = reply.circleScore;
     run->topScore = reply.championScore;
     run->card.boxes = reply.boxes;
+    const bool isRecount = endsRecount(run->serialNumber);
     if (run->isGameOver()) {
         m_player.tournament.removeTournamentMatchByID(run->serialNumber);
         EventMan::raise(kEventTypeTournamentExpire);
-    } else if (!getCurTournamentMatch()) {
+    } else if (!getCurTournamentMatch() && !isRecount) {
         m_curTournamentMatch = run->serialNumber;
         EventMan::raise(kEventTypeTournamentMatchStart);
     }

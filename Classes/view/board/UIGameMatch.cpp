@@ -143,8 +143,8 @@ int UIGameMatch::getBonusRollLimit() const {
 void UIGameMatch::requestRoll(const Holds& held) {
     if (m_match->isLocal)
         return LogicMan::getInstance().localRollDice(held);
-    MsgMan::getInstance().rollDice(m_match->id, held);
-    startIndicator(localize("Rolling..."));
+    if (LogicMan::getInstance().rollDice(m_match->id, held))
+        startIndicator(localize("Rolling..."));
 }
 
 void UIGameMatch::requestPlay(Box box) {

@@ -110,8 +110,8 @@ void UITournamentMatch::onImgSelResult(Ref* sender) {
 }
 
 void UITournamentMatch::requestRoll(const Holds& held) {
-    MsgMan::getInstance().tournamentRoll(m_run->serialNumber, held);
-    startIndicator(localize("Rolling..."));
+    if (LogicMan::getInstance().tournamentRoll(m_run->serialNumber, held))
+        startIndicator(localize("Rolling..."));
 }
 
 void UITournamentMatch::requestPlay(Box box) {
