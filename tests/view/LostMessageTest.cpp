@@ -55,21 +55,14 @@ std::string nameOf(Loss loss) {
     return loss == Loss::Request ? "request" : "reply";
 }
 
-/// The numbers, counting from 1, of the messages of a match's first turn, up to the poll after its move, and of those
-/// of its last turn to the end. The turns between are like the first; a whole match through the screens for each of
-/// their messages would take too long under the sanitizers.
-std::vector<int> startAndEnd(const std::vector<int>& clean) {
+/// The numbers, counting from 1, of the moves in the messages of a match.
+std::vector<int> movesIn(const std::vector<int>& messages) {
     std::vector<int> moves;
-    for (int number = 1; number <= std::ssize(clean); ++number) {
-        if (clean[number - 1] == C2SGamblingPartResult::kType)
+    for (int number = 1; number <= std::ssize(messages); ++number) {
+        if (messages[number - 1] == C2SGamblingPartResult::kType)
             moves.push_back(number);
     }
-    std::vector<int> numbers;
-    for (int number = 1; number <= std::ssize(clean); ++number) {
-        if (number <= moves.front() + 1 || number > moves.end()[-2])
-            numbers.push_back(number);
-    }
-    return numbers;
+    return moves;
 }
 
 /// The whole game in this process, on its real screens and played by the script driver's touches, against the real
@@ -271,6 +264,8 @@ private:
             m_turnRecord = current;
             m_hasHeld = false;
         }
+        if (m_givesUp && m_test.link.hasLost() && turn < std::ssize(kAllBoxes) && isEnabled(kBoardRoll))
+            return giveUp();
         const std::string count = text(kBoardRoll + std::string("/Label_Count"));
         const bool canRoll = isEnabled(kBoardRoll) && text(kBoardRoll + std::string("/Label_Text")) == "Free Roll";
         if (canRoll && count == std::to_string(freeRolls()))
@@ -352,6 +347,12 @@ private:
         return false;
     }
 
+    void giveUp() {
+        m_test.tap("ImageView_NameBack/Button_GiveUp");
+        m_test.tap("Button_OK");
+        m_test.awaitCalm();
+    }
+
     void goBack() {
         m_idleLooks = 0;
         m_test.tap("ImageView_ScoreBack/Button_Return");
@@ -368,6 +369,11 @@ public:
         m_loss = loss;
         return *this;
     }
+    /// Gives the match up in the first turn that the board offers after the loss and a move.
+    MatchByTaps& givingUpAfterTheLoss(bool givesUp) {
+        m_givesUp = givesUp;
+        return *this;
+    }
 
 private:
     LossesOnScreen& m_test;
@@ -380,6 +386,7 @@ private:
     bool m_hasHeld = false;
     int m_idleLooks = 0;
     int m_hubWaits = 0;
+    bool m_givesUp = false;
     int m_lost = 0;
     Loss m_loss = Loss::Request;
     Lines m_miscounted;
@@ -391,15 +398,23 @@ TEST_F(LossesOnScreen, EachMessageOfAMatchPlayedByTapsOrOnlyItsReplyCanBeLostAnd
     const GameMatchPtr cleanMatch = MatchByTaps(*this).play();
     ASSERT_TRUE(cleanMatch && cleanMatch->isOver());
     const std::vector<int> clean = link.counted();
+    const std::vector<int> moves = movesIn(clean);
+    ASSERT_EQ(moves.size(), kAllBoxes.size());
     RecordProperty("messages", static_cast<int>(clean.size()));
 
     for (const Loss loss : {Loss::Request, Loss::Reply}) {
-        for (const int number : startAndEnd(clean)) {
+        for (int number = 1; number <= std::ssize(clean); ++number) {
+            // The turns between are like the first, and a whole match through the screens for each of their messages
+            // would take too long under the sanitizers. A loss in the first turn is followed by one more turn and a
+            // surrender.
+            const bool isStart = number <= moves.front() + 1;
+            if (!isStart && number < moves.back())
+                continue;
             SCOPED_TRACE(fmt::format("losing the {} to message {} of a match", nameOf(loss), number));
             const S2CUserInfo before = serverProfile();
             link.loseAt(number, loss);
             MatchByTaps round(*this);
-            const GameMatchPtr match = round.losing(number, loss).play();
+            const GameMatchPtr match = round.losing(number, loss).givingUpAfterTheLoss(isStart).play();
             // The polls come by the clock, so that the message of a number need not be the one of the clean match.
             SCOPED_TRACE(fmt::format("the message lost was of type {}", lostType(number)));
             ASSERT_TRUE(match && match->isOver())
