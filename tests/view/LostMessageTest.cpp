@@ -161,6 +161,8 @@ protected:
 
     class MatchByTaps;
 
+    void expectAgreement(const GameMatch& match, const S2CUserInfo& before);
+
     /// The type of the message of that number in the present round; 0 while there is none.
     int lostType(int number) const {
         const std::vector<int> counted = link.counted();
@@ -263,6 +265,8 @@ private:
             m_turnStart = std::ssize(m_test.link.counted());
             m_turnRecord = current;
             m_hasHeld = false;
+            m_step = 0;
+            goAwayAtStep();
         }
         if (m_givesUp && m_test.link.hasLost() && turn < std::ssize(kAllBoxes) && isEnabled(kBoardRoll))
             return giveUp();
@@ -337,6 +341,7 @@ private:
         m_idleLooks = 0;
         const size_t sent = m_test.link.counted().size();
         m_test.tap(button);
+        goAwayAtStep();
         if (!m_test.awaitCalm())
             ADD_FAILURE() << "the board stayed busy after " << button;
         m_test.wait(kRollTime);
@@ -345,6 +350,16 @@ private:
         m_deadTaps.push_back(fmt::format("{} in turn {}", button, m_turn));
         goBack();
         return false;
+    }
+
+    void goAwayAtStep() {
+        constexpr int kSteps = 4;
+        constexpr double kAway = 30;
+        if (!m_goesAway || m_step++ != m_turn % kSteps)
+            return;
+        m_test.driver.execute("background");
+        m_test.wait(kAway);
+        m_test.driver.execute("foreground");
     }
 
     void giveUp() {
@@ -369,6 +384,12 @@ public:
         m_loss = loss;
         return *this;
     }
+    /// Sends the game to the background for a while, in each turn at another step: right after opening the board, while
+    /// the first roll is on its way, while the second is, and while the move is.
+    MatchByTaps& goingAway() {
+        m_goesAway = true;
+        return *this;
+    }
     /// Gives the match up in the first turn that the board offers after the loss and a move.
     MatchByTaps& givingUpAfterTheLoss(bool givesUp) {
         m_givesUp = givesUp;
@@ -386,12 +407,44 @@ private:
     bool m_hasHeld = false;
     int m_idleLooks = 0;
     int m_hubWaits = 0;
+    int m_step = 0;
     bool m_givesUp = false;
+    bool m_goesAway = false;
     int m_lost = 0;
     Loss m_loss = Loss::Request;
     Lines m_miscounted;
     Lines m_deadTaps;
 };
+
+/// Opened again after the next poll, the finished match shows what the server has; nothing was paid twice, and the
+/// hub shows what the server holds.
+void LossesOnScreen::expectAgreement(const GameMatch& match, const S2CUserInfo& before) {
+    wait(kPollInterval);
+    while (closeDialog())
+        ASSERT_TRUE(awaitCalm());
+    ASSERT_TRUE(tap(kFinishedRow)) << fmt::format("{}", fmt::join(layouts(), " "));
+    ASSERT_TRUE(awaitCalm());
+    ASSERT_TRUE(isShowing("GameMatch.csb")) << fmt::format("{}", fmt::join(layouts(), " "));
+    const auto onServer = askServer<C2SGamblingData>(match.id).get<S2CGamblingData>();
+    GameMatch::GamblingData mine;
+    GameMatch::GamblingData theirs;
+    mine = onServer.myData;
+    theirs = onServer.opponentData;
+    EXPECT_EQ(match.getStatus(), MatchStatus{onServer.status});
+    EXPECT_EQ(static_cast<const ScoreCard&>(match.myData), static_cast<const ScoreCard&>(mine));
+    EXPECT_EQ(static_cast<const ScoreCard&>(match.oppData), static_cast<const ScoreCard&>(theirs));
+    EXPECT_EQ(text("SpinNum_Me"), std::to_string(mine.getTotalScore()));
+    EXPECT_EQ(text("SpinNum_Other"), std::to_string(theirs.getTotalScore()));
+    ASSERT_TRUE(tap("ImageView_ScoreBack/Button_Return"));
+    ASSERT_TRUE(awaitHub());
+
+    const int won = isWin(match.getStatus()) ? kStake : isLoss(match.getStatus()) ? -kStake : 0;
+    const S2CUserInfo after = serverProfile();
+    EXPECT_EQ(after.gold, before.gold + won);
+    EXPECT_EQ(after.diamond, before.diamond);
+    EXPECT_EQ(text("ImageView_HeadBack/Label_Gold"), std::to_string(after.gold));
+    EXPECT_EQ(text("ImageView_HeadBack/Label_Diamond"), std::to_string(after.diamond));
+}
 
 TEST_F(LossesOnScreen, EachMessageOfAMatchPlayedByTapsOrOnlyItsReplyCanBeLostAndTheBoardCatchesUp) {
     link.loseNone();
@@ -423,35 +476,20 @@ TEST_F(LossesOnScreen, EachMessageOfAMatchPlayedByTapsOrOnlyItsReplyCanBeLostAnd
             EXPECT_THAT(round.miscounted(), testing::IsEmpty());
             EXPECT_THAT(round.deadTaps(), testing::IsEmpty());
 
-            // Opened again after the next poll, the finished match shows what the server has.
-            wait(kPollInterval);
-            while (closeDialog())
-                ASSERT_TRUE(awaitCalm());
-            ASSERT_TRUE(tap(kFinishedRow)) << fmt::format("{}", fmt::join(layouts(), " ")) << host::Survey().toJson();
-            ASSERT_TRUE(awaitCalm());
-            ASSERT_TRUE(isShowing("GameMatch.csb")) << fmt::format("{}", fmt::join(layouts(), " "));
-            const auto onServer = askServer<C2SGamblingData>(match->id).get<S2CGamblingData>();
-            GameMatch::GamblingData mine;
-            GameMatch::GamblingData theirs;
-            mine = onServer.myData;
-            theirs = onServer.opponentData;
-            EXPECT_EQ(match->getStatus(), MatchStatus{onServer.status});
-            EXPECT_EQ(static_cast<const ScoreCard&>(match->myData), static_cast<const ScoreCard&>(mine));
-            EXPECT_EQ(static_cast<const ScoreCard&>(match->oppData), static_cast<const ScoreCard&>(theirs));
-            EXPECT_EQ(text("SpinNum_Me"), std::to_string(mine.getTotalScore()));
-            EXPECT_EQ(text("SpinNum_Other"), std::to_string(theirs.getTotalScore()));
-            ASSERT_TRUE(tap("ImageView_ScoreBack/Button_Return"));
-            ASSERT_TRUE(awaitHub());
-
-            // Nothing was paid twice, and the hub shows what the server holds.
-            const int won = isWin(match->getStatus()) ? kStake : isLoss(match->getStatus()) ? -kStake : 0;
-            const S2CUserInfo after = serverProfile();
-            EXPECT_EQ(after.gold, before.gold + won);
-            EXPECT_EQ(after.diamond, before.diamond);
-            EXPECT_EQ(text("ImageView_HeadBack/Label_Gold"), std::to_string(after.gold));
-            EXPECT_EQ(text("ImageView_HeadBack/Label_Diamond"), std::to_string(after.diamond));
+            expectAgreement(*match, before);
         }
     }
+}
+
+TEST_F(LossesOnScreen, AMatchPlayedByTapsGoesOnAsBeforeWhenTheGameWentAwayAtAnyStepOfATurn) {
+    const S2CUserInfo before = serverProfile();
+    link.loseNone();
+    MatchByTaps round(*this);
+    const GameMatchPtr match = round.goingAway().play();
+    ASSERT_TRUE(match && match->isOver());
+    EXPECT_THAT(round.miscounted(), testing::IsEmpty());
+    EXPECT_THAT(round.deadTaps(), testing::IsEmpty());
+    expectAgreement(*match, before);
 }
 
 } // namespace
