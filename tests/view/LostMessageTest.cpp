@@ -180,12 +180,31 @@ protected:
 
 /// Plays one staked match against a random opponent by taps, as a player would: from the hub, roll, hold two dice and
 /// roll again, pick the first open box and play. When the game does not answer, the player taps again, or goes back
-/// to the hub, whose next poll shows the match, and opens it again. Only free rolls are bought.
+/// to the hub, whose next poll shows the match, and opens it again; a match that waits for the opponent for long is
+/// opened to look. No roll is bought.
 class LossesOnScreen::MatchByTaps {
 public:
     explicit MatchByTaps(LossesOnScreen& test) : m_test(test) {
         for (const GameMatchPtr& match : player().getAllMatches())
             m_before.push_back(match->id);
+    }
+
+    /// What the link was told to lose, for telling which roll was lost.
+    MatchByTaps& losing(int number, Loss loss) {
+        m_lost = number;
+        m_loss = loss;
+        return *this;
+    }
+    /// Sends the game to the background for a while, in each turn at another step: right after opening the board, while
+    /// the first roll is on its way, while the second is, and while the move is.
+    MatchByTaps& goingAway() {
+        m_goesAway = true;
+        return *this;
+    }
+    /// Gives the match up in the first turn that the board offers after the loss and a move.
+    MatchByTaps& givingUpAfterTheLoss(bool givesUp) {
+        m_givesUp = givesUp;
+        return *this;
     }
 
     /// The match, over unless it could not be played to its end; null when none began.
@@ -321,11 +340,12 @@ private:
     /// Picks the first open box of my column; false when none can be picked.
     bool pickBox() {
         constexpr std::string_view kLabel = "/Label_Text";
+        constexpr std::string_view kMyLabel = "Me/Label_Text";
         Json::Value survey;
         EXPECT_TRUE(qel::parseJson(host::Survey().toJson(), survey));
         for (const Json::Value& widget : survey["widgets"]) {
             const std::string path = widget["path"].asString();
-            if (path.find("ScrollView_Center") == std::string::npos || !path.ends_with(std::string("Me") += kLabel))
+            if (path.find("ScrollView_Center") == std::string::npos || !path.ends_with(kMyLabel))
                 continue;
             m_test.tap(path.substr(0, path.size() - kLabel.size()));
             if (isEnabled(kBoardPlay))
@@ -377,26 +397,6 @@ private:
 
     static int freeRolls() { return ConfigMan::getInstance().getGlobalConfig().freeRollMaxCount; }
 
-public:
-    /// What the link was told to lose, for telling which roll was lost.
-    MatchByTaps& losing(int number, Loss loss) {
-        m_lost = number;
-        m_loss = loss;
-        return *this;
-    }
-    /// Sends the game to the background for a while, in each turn at another step: right after opening the board, while
-    /// the first roll is on its way, while the second is, and while the move is.
-    MatchByTaps& goingAway() {
-        m_goesAway = true;
-        return *this;
-    }
-    /// Gives the match up in the first turn that the board offers after the loss and a move.
-    MatchByTaps& givingUpAfterTheLoss(bool givesUp) {
-        m_givesUp = givesUp;
-        return *this;
-    }
-
-private:
     LossesOnScreen& m_test;
     std::vector<int64_t> m_before;
     int64_t m_id = 0;
