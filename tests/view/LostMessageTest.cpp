@@ -446,7 +446,7 @@ void LossesOnScreen::expectAgreement(const GameMatch& match, const S2CUserInfo& 
     EXPECT_EQ(text("ImageView_HeadBack/Label_Diamond"), std::to_string(after.diamond));
 }
 
-TEST_F(LossesOnScreen, EachMessageOfAMatchPlayedByTapsOrOnlyItsReplyCanBeLostAndTheBoardCatchesUp) {
+TEST_F(LossesOnScreen, EachMessageOfTheStartAndEndOfAMatchByTapsOrOnlyItsReplyCanBeLostWithoutChargingTwice) {
     link.loseNone();
     const GameMatchPtr cleanMatch = MatchByTaps(*this).play();
     ASSERT_TRUE(cleanMatch && cleanMatch->isOver());
