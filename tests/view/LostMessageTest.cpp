@@ -46,11 +46,6 @@ constexpr auto kWaitingRow = "Template_OppTurn/ImageView_Back/Label_Name";
 constexpr int kHubWaitsBeforeLooking = 60;
 constexpr auto kFinishedRow = "Template_GameOver/ImageView_Back/Label_Name";
 
-// Whether the server tells the game again of the rolls of a turn whose roll reply was lost, or whose record a fresh
-// list of matches replaced. Until then, the count of free rolls that the board shows is only checked in the other
-// turns.
-constexpr bool kLostRollsAreRetold = false;
-
 std::string nameOf(Loss loss) {
     return loss == Loss::Request ? "request" : "reply";
 }
@@ -282,7 +277,6 @@ private:
         if (turn != m_turn) {
             m_turn = turn;
             m_turnStart = std::ssize(m_test.link.counted());
-            m_turnRecord = current;
             m_hasHeld = false;
             m_step = 0;
             goAwayAtStep();
@@ -313,22 +307,17 @@ private:
             checkRollCount();
     }
 
-    /// The board's count of free rolls against the rolls of this turn that reached the server.
+    /// The board's count of free rolls against the rolls of this turn that reached the server, whose reply was lost or
+    /// not.
     void checkRollCount() {
         const std::vector<int> counted = m_test.link.counted();
         int rolls = 0;
-        bool isReplyLost = false;
         for (int number = m_turnStart + 1; number <= std::ssize(counted); ++number) {
-            if (counted[number - 1] != C2SGamblingRoll::kType)
-                continue;
-            const bool isLost = number == m_lost;
-            rolls += isLost && m_loss == Loss::Request ? 0 : 1;
-            isReplyLost = isReplyLost || (isLost && m_loss == Loss::Reply);
+            if (counted[number - 1] == C2SGamblingRoll::kType && !(number == m_lost && m_loss == Loss::Request))
+                ++rolls;
         }
         const GameMatchPtr current = match();
-        // A fresh list of matches replaces the records, and with them the turn's count of rolls.
-        const bool isRecordNew = current != m_turnRecord;
-        if (!current || !current->isMyTurn() || ((isReplyLost || isRecordNew) && !kLostRollsAreRetold))
+        if (!current || !current->isMyTurn())
             return;
         const int left = freeRolls() - rolls;
         const std::string shown = text(kBoardRoll + std::string("/Label_Count"));
@@ -403,7 +392,6 @@ private:
     bool m_hasAsked = false;
     int m_turn = -1;
     int m_turnStart = 0;
-    GameMatchPtr m_turnRecord;
     bool m_hasHeld = false;
     int m_idleLooks = 0;
     int m_hubWaits = 0;
