@@ -207,6 +207,29 @@ TEST_F(Board, AMoveWhoseReplyWasLostCountsOnce) {
     EXPECT_TRUE(isInHub());
 }
 
+TEST_F(Board, ATurnThatTheListShowsAsPassedIsOfferedNoLonger) {
+    for (const MatchStatus status : {MatchStatus::OpponentTurn, MatchStatus::Lost}) {
+        SCOPED_TRACE(static_cast<int>(status));
+        match->setStatus(MatchStatus::MyTurn);
+        logic().setCurMatch(match);
+        openBoard();
+        roll(kFullHouse);
+        tap(kFives);
+        ASSERT_TRUE(widget(kPlay).isEnabled());
+
+        // As when the reply to the move was lost, and the next poll tells where the match stands.
+        GamblingProgressItem entry;
+        entry.gamblingId = entry.opponentId = kMatchId;
+        entry.status = static_cast<int>(status);
+        entry.dicePosition = -1;
+        S2CGamblingProgress list;
+        list.gamblingProgressList = {entry};
+        receive(list);
+        play(1);
+        EXPECT_TRUE(isInHub());
+    }
+}
+
 TEST_F(Board, WithoutItsMatchTheBoardLeavesForTheHub) {
     openBoard();
     receive(S2CGamblingAndTournamentInfo());

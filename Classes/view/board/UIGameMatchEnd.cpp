@@ -48,9 +48,14 @@ void UIGameMatch::leaveMatch() {
     returnToHub();
 }
 
-// A fresh list from the server replaces every record, and replies would no longer reach the one shown here.
+// A fresh list from the server replaces every record, and replies would no longer reach the one shown here. A list can
+// also tell that the turn offered here has passed, as when the reply to its move was lost; the hub shows any result.
 void UIGameMatch::leaveIfMatchIsGone() {
-    if (!m_match->isOver() && LogicMan::getInstance().getPlayer().getMatchByID(m_match->id) != m_match)
+    const bool isReplaced =
+        !m_match->isOver() && LogicMan::getInstance().getPlayer().getMatchByID(m_match->id) != m_match;
+    const bool isTurnGone =
+        !isTurnOpen() && (m_controls.getRollButton()->isEnabled() || m_controls.getPlayButton()->isEnabled());
+    if (isReplaced || isTurnGone)
         leaveMatch();
 }
 
