@@ -33,8 +33,8 @@ public:
 
     virtual ~Screens() = default;
 
-    /// Starts readying, on other threads, the pictures that the first scene and the hub open with, while the services
-    /// of this configuration start.
+    /// Starts readying, on other threads, the pictures and fonts that the first scene and the hub open with, while the
+    /// services of this configuration start.
     virtual void prepareStart(const qel::QELConfig& /*config*/) {}
     /// Runs the first scene: the login background, under a busy indicator with this caption and no time-out.
     virtual void showStart(const std::string& caption) = 0;

@@ -10,6 +10,7 @@
 #include "engine/app/Director.h"
 #include "engine/layout/TreeBuilder.h"
 #include "engine/render/TextureCache.h"
+#include "engine/text/SystemFonts.h"
 
 using engine::Director;
 using engine::Scene;
@@ -44,6 +45,7 @@ void GameScreens::prepareStart(const qel::QELConfig& config) {
     std::vector<std::string> pictures{UILoginBg::pictureFor(config)};
     std::ranges::copy(engine::layout::picturesOf(UICubehall::kLayoutFile), std::back_inserter(pictures));
     engine::TextureCache::getInstance().prefetch(pictures);
+    engine::prefetchSystemFonts();
 }
 
 void GameScreens::showStart(const std::string& caption) {

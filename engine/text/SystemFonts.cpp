@@ -1,8 +1,11 @@
 #include "engine/text/SystemFonts.h"
 
 #include "engine/base/Handle.h"
+#include "engine/base/Immortal.h"
 
 #include <fontconfig/fontconfig.h>
+
+#include <future>
 
 namespace engine {
 
@@ -28,12 +31,31 @@ std::vector<std::string> findFonts(FcConfig* config, const char* description) {
     return files;
 }
 
-} // namespace
+using FontFiles = std::array<std::vector<std::string>, 3>;
 
-std::array<std::vector<std::string>, 3> findSystemFonts() {
+FontFiles searchSystemFonts() {
+    // Reading the configuration takes most of the time, and every search has a configuration of its own.
     const Handle<FcConfig, FcConfigDestroy> config(FcInitLoadConfigAndFonts());
     return {findFonts(config.get(), "Lato:regular"), findFonts(config.get(), "Lato:bold"),
             findFonts(config.get(), "Lato:black:style=Black")};
+}
+
+std::future<FontFiles>& prefetchedFonts() {
+    static Immortal<std::future<FontFiles>> fonts;
+    return *fonts;
+}
+
+} // namespace
+
+FontFiles findSystemFonts() {
+    if (prefetchedFonts().valid())
+        return prefetchedFonts().get();
+    return searchSystemFonts();
+}
+
+void prefetchSystemFonts() {
+    if (!prefetchedFonts().valid())
+        prefetchedFonts() = std::async(std::launch::async, searchSystemFonts);
 }
 
 } // namespace engine
