@@ -70,9 +70,6 @@ void TextureCache::prefetch(const std::vector<std::string>& files) {
         DecodeJob& job = jobs.emplace_back(DecodeJob{.data = fileUtils.getDataFromFile(file)});
         m_decoding[file] = {.fullPath = std::move(fullPath), .image = job.image.get_future()};
     }
-    std::erase_if(m_decoders, [](const std::future<void>& decoder) {
-        return decoder.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-    });
     // Each decoder takes every n-th job, so that the first pictures asked for are decoded first.
     const size_t decoders =
         std::min({jobs.size(), kMostDecoders, size_t{std::max(1U, std::thread::hardware_concurrency())}});
@@ -80,7 +77,8 @@ void TextureCache::prefetch(const std::vector<std::string>& files) {
         Image::allowDecodingOnThreads();
     auto shared = std::make_shared<std::vector<DecodeJob>>(std::move(jobs));
     for (size_t first = 0; first < decoders; ++first) {
-        m_decoders.push_back(std::async(std::launch::async, [shared, first, decoders] {
+        // Nothing waits for a decoder but through its pictures, and none outlives the process.
+        std::thread([shared, first, decoders] {
             for (size_t index = first; index < shared->size(); index += decoders) {
                 DecodeJob& job = (*shared)[index];
                 try {
@@ -89,7 +87,7 @@ void TextureCache::prefetch(const std::vector<std::string>& files) {
                     job.image.set_exception(std::current_exception());
                 }
             }
-        }));
+        }).detach();
     }
 }
 

@@ -41,7 +41,6 @@ private:
 
     std::unordered_map<std::string, RefPtr<Texture>> m_textures;
     std::unordered_map<std::string, Decoding> m_decoding;
-    std::vector<std::future<void>> m_decoders;
 };
 
 } // namespace engine

@@ -6,6 +6,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <future>
+#include <thread>
 
 namespace engine {
 
@@ -54,8 +55,18 @@ FontFiles findSystemFonts() {
 }
 
 void prefetchSystemFonts() {
-    if (!prefetchedFonts().valid())
-        prefetchedFonts() = std::async(std::launch::async, searchSystemFonts);
+    if (prefetchedFonts().valid())
+        return;
+    std::promise<FontFiles> fonts;
+    prefetchedFonts() = fonts.get_future();
+    // Nothing waits for the search but through its result, and it never outlives the process.
+    std::thread([fonts = std::move(fonts)]() mutable {
+        try {
+            fonts.set_value(searchSystemFonts());
+        } catch (...) {
+            fonts.set_exception(std::current_exception());
+        }
+    }).detach();
 }
 
 } // namespace engine
