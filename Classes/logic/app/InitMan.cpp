@@ -40,6 +40,8 @@ bool InitMan::initChannel() {
         return false;
     }
     Screens::getInstance().prepareStart(*s_config);
+    // The language, which can choose another file for a name, is set only as the services start.
+    engine::FileUtils::getInstance().purgeCachedEntries();
     return qel::QELConfigMan::initQELConfig(&*s_config);
 }
 
