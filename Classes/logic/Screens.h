@@ -10,7 +10,8 @@ class UIBase;
 
 namespace qel {
 class ShopMan;
-}
+struct QELConfig;
+} // namespace qel
 
 /// The shop's tabs, numbered like the type of their products.
 enum class ShopTab { Diamonds = 0, Gold = 2 };
@@ -32,6 +33,9 @@ public:
 
     virtual ~Screens() = default;
 
+    /// Starts readying, on other threads, the pictures and fonts that the first scene and the hub open with, while the
+    /// services of this configuration start.
+    virtual void prepareStart(const qel::QELConfig& /*config*/) {}
     /// Runs the first scene: the login background, under a busy indicator with this caption and no time-out.
     virtual void showStart(const std::string& caption) = 0;
     /// Flips to a new scene with the choice of logins.

@@ -8,6 +8,9 @@
 #include "Classes/view/live/UILiveChallenge.h"
 #include "Classes/view/shop/UIShop.h"
 #include "engine/app/Director.h"
+#include "engine/layout/TreeBuilder.h"
+#include "engine/render/TextureCache.h"
+#include "engine/text/SystemFonts.h"
 
 using engine::Director;
 using engine::Scene;
@@ -37,6 +40,13 @@ Screens::Prompt showOnce(UIBase* root, int tag, MakeDialog makeDialog) {
 }
 
 } // namespace
+
+void GameScreens::prepareStart(const qel::QELConfig& config) {
+    std::vector<std::string> pictures{UILoginBg::pictureFor(config)};
+    std::ranges::copy(engine::layout::picturesOf(UICubehall::kLayoutFile), std::back_inserter(pictures));
+    engine::TextureCache::getInstance().prefetch(pictures);
+    engine::prefetchSystemFonts();
+}
 
 void GameScreens::showStart(const std::string& caption) {
     const auto scene = createLoginScene();

@@ -5,6 +5,7 @@
 /// Opens the screens that the logic asks for.
 class GameScreens final : public CommonScreens {
 public:
+    void prepareStart(const qel::QELConfig& config) override;
     void showStart(const std::string& caption) override;
     void showLogin() override;
     void showHub() override;

@@ -66,4 +66,22 @@ Document loadDocument(const std::string& file) {
     });
 }
 
+std::vector<std::string> picturesOf(const std::string& file) {
+    std::vector<std::string> pictures;
+    const auto collect = [&pictures](const Element& element, const auto& self) -> void {
+        for (const Attribute& attribute : element.attributes) {
+            if (attribute.key == "picture" && std::ranges::find(pictures, attribute.value) == pictures.end())
+                pictures.push_back(attribute.value);
+        }
+        for (const Element& child : element.children)
+            self(child, self);
+    };
+    try {
+        collect(loadDocument(file).root, collect);
+    } catch (const LayoutError&) {
+        // Building the layout reports the mistake.
+    }
+    return pictures;
+}
+
 } // namespace engine::layout

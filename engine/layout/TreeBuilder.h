@@ -32,4 +32,7 @@ private:
 /// Reads a document through the file utilities.
 [[nodiscard]] Document loadDocument(const std::string& file);
 
+/// The picture files that a layout's nodes show, each once and in the order of the file; none when it cannot be read.
+[[nodiscard]] std::vector<std::string> picturesOf(const std::string& file);
+
 } // namespace engine::layout

@@ -37,6 +37,10 @@ std::optional<Image> Image::decode(std::string_view bytes) {
     return toImage(surface.get());
 }
 
+void Image::allowDecodingOnThreads() {
+    static_cast<void>(SDL_SIMDGetAlignment());
+}
+
 bool Image::save(const std::string& path, Format format) const {
     constexpr int kJpegQuality = 90;
     const Surface surface = surfaceOver(*this);

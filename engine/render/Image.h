@@ -34,6 +34,9 @@ public:
     Image(int width, int height, Color fill = {0, 0, 0, 0});
     /// Recognises the format by the content.
     [[nodiscard]] static std::optional<Image> decode(std::string_view bytes);
+    /// Lets other threads decode from now on. SDL finds out the processor's features at their first use, which is not
+    /// safe on two threads at once: a torn result has left it unable to load any sound for the rest of a run.
+    static void allowDecodingOnThreads();
     /// Writes a file of the device; a failure is logged.
     [[nodiscard]] bool save(const std::string& path, Format format = Format::Png) const;
 

@@ -2,7 +2,9 @@
 
 #include "engine/render/Texture.h"
 
+#include <future>
 #include <unordered_map>
+#include <vector>
 
 namespace engine {
 
@@ -20,11 +22,25 @@ public:
     /// Null unless it is in the cache.
     [[nodiscard]] RefPtr<Texture> getTexture(const std::string& key) const;
 
+    /// Reads these picture files and starts decoding them on other threads, so that adding one of them later takes
+    /// only what is left of its decoding. Missing files and those already here are passed over.
+    void prefetch(const std::vector<std::string>& files);
+
     void removeTexture(const std::string& key) { m_textures.erase(key); }
     void removeAllTextures() { m_textures.clear(); }
 
 private:
+    /// A picture that another thread decodes, from the file that the name led to then.
+    struct Decoding {
+        std::string fullPath;
+        std::future<std::optional<Image>> image;
+    };
+
+    /// The decoded picture of a prefetched file, unless the name now leads to another file.
+    [[nodiscard]] std::optional<Image> takeDecoded(const std::string& file);
+
     std::unordered_map<std::string, RefPtr<Texture>> m_textures;
+    std::unordered_map<std::string, Decoding> m_decoding;
 };
 
 } // namespace engine

@@ -1,8 +1,12 @@
 #include "engine/text/SystemFonts.h"
 
 #include "engine/base/Handle.h"
+#include "engine/base/Immortal.h"
 
 #include <fontconfig/fontconfig.h>
+
+#include <future>
+#include <thread>
 
 namespace engine {
 
@@ -28,12 +32,41 @@ std::vector<std::string> findFonts(FcConfig* config, const char* description) {
     return files;
 }
 
-} // namespace
+using FontFiles = std::array<std::vector<std::string>, 3>;
 
-std::array<std::vector<std::string>, 3> findSystemFonts() {
+FontFiles searchSystemFonts() {
+    // Reading the configuration takes most of the time, and every search has a configuration of its own.
     const Handle<FcConfig, FcConfigDestroy> config(FcInitLoadConfigAndFonts());
     return {findFonts(config.get(), "Lato:regular"), findFonts(config.get(), "Lato:bold"),
             findFonts(config.get(), "Lato:black:style=Black")};
+}
+
+std::future<FontFiles>& prefetchedFonts() {
+    static Immortal<std::future<FontFiles>> fonts;
+    return *fonts;
+}
+
+} // namespace
+
+FontFiles findSystemFonts() {
+    if (prefetchedFonts().valid())
+        return prefetchedFonts().get();
+    return searchSystemFonts();
+}
+
+void prefetchSystemFonts() {
+    if (prefetchedFonts().valid())
+        return;
+    std::promise<FontFiles> fonts;
+    prefetchedFonts() = fonts.get_future();
+    // Nothing waits for the search but through its result, and it never outlives the process.
+    std::thread([fonts = std::move(fonts)]() mutable {
+        try {
+            fonts.set_value(searchSystemFonts());
+        } catch (...) {
+            fonts.set_exception(std::current_exception());
+        }
+    }).detach();
 }
 
 } // namespace engine

@@ -7,6 +7,7 @@ Installation Installation::find() {
     return {.program = folder / "tumblevex",
             .library = folder / "libtumblevex.so",
             .jar = folder / "tumblevex.jar",
+            .classArchive = folder / "tumblevex.jsa",
             .package = folder / "package/tumblevex.apk",
             .tour = folder / "tour.script"};
 }

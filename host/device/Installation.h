@@ -9,6 +9,8 @@ struct Installation {
     std::filesystem::path program;
     std::filesystem::path library;
     std::filesystem::path jar;
+    /// The classes that a launch loads from the jar and the JDK, made ready to map; the build makes it.
+    std::filesystem::path classArchive;
     std::filesystem::path package;
     std::filesystem::path tour;
 

@@ -1,6 +1,7 @@
 #include "tests/support/LayoutTest.h"
 
 #include "engine/layout/NodeLoaderLibrary.h"
+#include "engine/layout/TreeBuilder.h"
 #include "engine/layout/WidgetLoaders.h"
 
 #include <gmock/gmock.h>
@@ -125,6 +126,30 @@ TEST_F(LayoutTest, AMistakeGivesOneMessageWithItsFileAndLine) {
 TEST_F(LayoutTest, AMissingPictureIsReportedOnceAndTheRestShows) {
     show("style lost gone.png\nPanel_Root\n ImageView_A lost\n ImageView_B lost");
     EXPECT_EQ(m_log.text(), "error:test.csb:1: missing picture 'gone.png'\n");
+}
+
+TEST_F(LayoutTest, PrefetchedPicturesShowAsTheyAreWhenShown) {
+    const Color kGreen = Color::rgb(0x00FF00);
+    const Color kBlue = Color::rgb(0x0000FF);
+    const Color kRed = Color::rgb(0xFF0000);
+    ASSERT_TRUE(Image(4, 4, kGreen).save(m_files.path() / "early-a.png"));
+    ASSERT_TRUE(Image(4, 4, kBlue).save(m_files.path() / "early-b.png"));
+    const std::string layout = "style a early-a.png\nstyle b early-b.png\nstyle c gone.png\n"
+                               "Panel_Root\n ImageView_A a\n ImageView_B b\n ImageView_C c\n ImageView_D a";
+    write("early.csb", layout);
+    EXPECT_EQ(layout::picturesOf("early.csb"), (std::vector<std::string>{"early-a.png", "early-b.png", "gone.png"}));
+    EXPECT_TRUE(layout::picturesOf("nothing.csb").empty());
+
+    TextureCache::getInstance().prefetch(layout::picturesOf("early.csb"));
+    // A resource update after the prefetch puts a newer b first.
+    const test::TempDir update;
+    ASSERT_TRUE(Image(4, 4, kRed).save(update.path() / "early-b.png"));
+    FileUtils::getInstance().setSearchPaths({update.path(), m_files.path()});
+    show(layout);
+
+    EXPECT_EQ(TextureCache::getInstance().getTexture("early-a.png")->getImage().getPixel(1, 1), kGreen);
+    EXPECT_EQ(TextureCache::getInstance().getTexture("early-b.png")->getImage().getPixel(1, 1), kRed);
+    EXPECT_EQ(m_log.text(), "error:test.csb:3: missing picture 'gone.png'\n");
 }
 
 TEST_F(LayoutTest, ClonesAreDeepAndIncludeCustomWidgets) {

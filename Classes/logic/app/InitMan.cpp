@@ -1,6 +1,7 @@
 #include "Classes/logic/app/InitMan.h"
 
 #include "BuildSettings.h"
+#include "Classes/logic/Screens.h"
 #include "Classes/logic/controller/LogicMan.h"
 #include "Classes/logic/text/Localize.h"
 #include "engine/base/Immortal.h"
@@ -38,6 +39,9 @@ bool InitMan::initChannel() {
         engine::log("error:InitQELConfigTask::loadQELConfigs exception");
         return false;
     }
+    Screens::getInstance().prepareStart(*s_config);
+    // The language, which can choose another file for a name, is set only as the services start.
+    engine::FileUtils::getInstance().purgeCachedEntries();
     return qel::QELConfigMan::initQELConfig(&*s_config);
 }
 

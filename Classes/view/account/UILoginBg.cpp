@@ -6,10 +6,12 @@
 #include "framework/core/config/QELConfigMan.h"
 #include "framework/platform/ads/AdLogicMan.h"
 
+std::string UILoginBg::pictureFor(const qel::QELConfig& config) {
+    return config.appId == AppId::kTumblevex ? "Cubehall/Launcher/Loading5.jpg" : "Cubehall/Launcher/Loading5_cn.jpg";
+}
+
 UILoginBg::UILoginBg() {
-    const bool isMainApp = qel::QELConfigMan::getConfig().appId == AppId::kTumblevex;
-    const auto picture =
-        engine::Sprite::create(isMainApp ? "Cubehall/Launcher/Loading5.jpg" : "Cubehall/Launcher/Loading5_cn.jpg");
+    const auto picture = engine::Sprite::create(pictureFor(qel::QELConfigMan::getConfig()));
     if (!picture)
         return;
     picture->setPosition(engine::Director::getInstance().getWinSize().center());

@@ -12,7 +12,9 @@ class Scene;
 /// shows the news that waits in the controller's queues, one piece at a time.
 class UICubehall : public UIScreen<UICubehall> {
 public:
-    UICubehall() : UIScreen("Cubehall/Cubehall.csb", PanelId::Hub) {}
+    static constexpr char kLayoutFile[] = "Cubehall/Cubehall.csb";
+
+    UICubehall() : UIScreen(kLayoutFile, PanelId::Hub) {}
 
     /// A new scene that holds a new hub.
     [[nodiscard]] static RefPtr<engine::Scene> startScene();
