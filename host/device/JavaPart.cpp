@@ -15,12 +15,23 @@ std::vector<std::string> virtualMachineOptions(const Installation& installation,
                                                const std::filesystem::path& crashReport, bool checkJni) {
     // The Java part is small and mostly idle, so these favour a quick start and little memory.
     std::vector<std::string> options = {
-        "-Djava.class.path=" + installation.jar.string(), "-Djava.awt.headless=true", "-Dfile.encoding=UTF-8", "-Xrs",
-        "-XX:ErrorFile=" + crashReport.string(), "-Xmx32m", "-Xmn2m", "-XX:+UseSerialGC", "-XX:TieredStopAtLevel=1",
-        "-XX:-UsePerfData", "-XX:+DisableAttachMechanism", "-XX:+DisplayVMOutputToStderr",
-        // Standard output belongs to the script driver, so the machine's warnings,
-        // such as that of a class archive older than the jar, go to standard error.
-        "-Xlog:disable", "-Xlog:all=warning:stderr"};
+        "-Djava.class.path=" + installation.jar.string(),
+        "-Djava.awt.headless=true",
+        "-Dfile.encoding=UTF-8",
+        "-Xrs",
+        "-XX:ErrorFile=" + crashReport.string(),
+        "-Xmx32m",
+        "-Xmn2m",
+        "-XX:+UseSerialGC",
+        "-XX:TieredStopAtLevel=1",
+        "-XX:-UsePerfData",
+        "-XX:+DisableAttachMechanism",
+        "-XX:+DisplayVMOutputToStderr",
+        // Standard output belongs to the script driver, so the machine's warnings, such as that of a class archive
+        // older than the jar, go to standard error.
+        "-Xlog:disable",
+        "-Xlog:all=warning:stderr",
+    };
     // Mapping the classes of a launch takes a fraction of the time that loading and checking them does.
     if (std::filesystem::exists(installation.classArchive))
         options.push_back("-XX:SharedArchiveFile=" + installation.classArchive.string());
