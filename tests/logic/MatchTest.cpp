@@ -193,6 +193,41 @@ TEST_F(Matches, ARollWithoutAnAnswerHasTheRollsOfItsTurnToldAgainToTheSameRecord
     EXPECT_TRUE(logic().rollDice(1, {}));
 }
 
+TEST_F(Matches, ARunningMatchThatThePollLeavesOutHasItsEntryAskedForOnceAndItsEndShown) {
+    list(1, MatchStatus::OpponentTurn);
+    list(2, MatchStatus::MyTurn);
+    list(3, MatchStatus::Lost);
+    list(4, MatchStatus::OpponentTurn);
+    logic().onCompletedMatchProcessed();
+    S2CGamblingSpecificProgress ended;
+    ended.gamblingSpecificProgress.gamblingId = 1;
+    ended.gamblingSpecificProgress.status = static_cast<int>(MatchStatus::Won);
+    server.answer<C2SGamblingSpecificProgress>(ended);
+    S2CGamblingProgress poll;
+    for (const int64_t id : {2, 4}) {
+        GamblingProgressItem& entry = poll.gamblingProgressList.emplace_back();
+        entry.gamblingId = id;
+        entry.status = static_cast<int>(MatchStatus::MyTurn);
+    }
+
+    receive(poll);
+    settle();
+    EXPECT_EQ(server.countOf(C2SGamblingSpecificProgress::kType), 1);
+    EXPECT_EQ(server.last(C2SGamblingSpecificProgress::kType)["gamblingId"].asInt64(), 1);
+    EXPECT_EQ(player().getMatchByID(1)->getStatus(), MatchStatus::Won);
+    EXPECT_EQ(logic().getCompletedMatch(), player().getMatchByID(1));
+
+    // Match 4 is now left out, and the answer about it is lost: it is not asked after at every poll.
+    poll.gamblingProgressList.pop_back();
+    server.lose(C2SGamblingSpecificProgress::kType, 1);
+    for (int round = 0; round < 3; ++round) {
+        receive(poll);
+        settle();
+    }
+    EXPECT_EQ(server.countOf(C2SGamblingSpecificProgress::kType), 2);
+    EXPECT_EQ(player().getMatchByID(4)->getStatus(), MatchStatus::MyTurn);
+}
+
 TEST_F(Matches, TheTutorialScoresFiveOfAKindAndALargeStraightOutsideThePlayersLists) {
     GuideLogic& guide = GuideLogic::getInstance();
     guide.startGuide();

@@ -41,9 +41,6 @@ constexpr int kPatientLooks = 5;
 constexpr auto kBoardRoll = "ImageView_RollBack/Button_Roll";
 constexpr auto kBoardPlay = "ImageView_RollBack/Button_Play";
 constexpr auto kHubPlay = "Template_MyTurn/ImageView_Back/Button_Play";
-constexpr auto kWaitingRow = "Template_OppTurn/ImageView_Back/Label_Name";
-/// How many seconds a player waits for the opponent in the hub before looking into the match.
-constexpr int kHubWaitsBeforeLooking = 60;
 constexpr auto kFinishedRow = "Template_GameOver/ImageView_Back/Label_Name";
 
 std::string nameOf(Loss loss) {
@@ -218,12 +215,8 @@ public:
                 return current;
             } else if (!current) {
                 startMatch();
-            } else if (m_test.tap(kHubPlay)) {
-                m_hubWaits = 0;
-            } else if (++m_hubWaits % kHubWaitsBeforeLooking == 0) {
-                // A list that missed the end of the match never tells it again; the match itself does.
-                m_test.tap(kWaitingRow);
-            } else {
+            } else if (!m_test.tap(kHubPlay)) {
+                // Only the polls can show the player that the opponent has moved, or that the match has ended.
                 m_test.wait(1);
             }
         }
@@ -394,7 +387,6 @@ private:
     int m_turnStart = 0;
     bool m_hasHeld = false;
     int m_idleLooks = 0;
-    int m_hubWaits = 0;
     int m_step = 0;
     bool m_givesUp = false;
     bool m_goesAway = false;

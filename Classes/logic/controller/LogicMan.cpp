@@ -89,6 +89,7 @@ void LogicMan::onAnnouncementProcessed() {
 void LogicMan::forgetAccountState() {
     cancelCurMatch();
     m_rollRecount = RollRecount::None;
+    m_askedUnlisted.clear();
     m_liveMatch->resetData();
     m_otherPlayer.resetData();
     m_chatOppId = 0;

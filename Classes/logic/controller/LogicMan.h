@@ -8,6 +8,7 @@
 
 #include <deque>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -174,6 +175,8 @@ public:
     void onPrtcChangePwd(const struct S2CUpdatePwd& reply);
 
     void onPrtcGamblingProgress(const struct S2CGamblingProgress& reply);
+    /// One match's entry, taken as a list of one that leaves the other matches alone.
+    void onPrtcGamblingSpecificProgress(const struct S2CGamblingSpecificProgress& reply);
     void onPrtcGamblingAndTournamentInfo(const struct S2CGamblingAndTournamentInfo& reply);
     void onPrtcGamblingData(const struct S2CGamblingData& reply);
     void onPrtcGamblingRoll(const struct S2CGamblingRoll& reply);
@@ -270,6 +273,9 @@ private:
     void reopenForRecount();
     /// True when that reply ends the recount.
     bool endsRecount(int64_t matchOrRunId);
+    void takeProgress(const std::vector<GamblingProgressItem>& entries);
+    /// Asks once for the entry of each match that I hold as running and the poll has left out.
+    void askAfterUnlisted(const std::vector<GamblingProgressItem>& entries);
     void takeLivePairing(const LivePairing& pairing);
     void processLiveChallenge();
 
@@ -290,6 +296,7 @@ private:
     const LiveGameMatchPtr m_liveMatch = std::make_shared<LiveGameMatch>();
 
     std::deque<int64_t> m_completedMatches;
+    std::set<int64_t> m_askedUnlisted; ///< The matches whose entry has been asked for since the poll left them out.
     std::deque<LiveGameMatchPtr> m_completedLiveMatches;
     std::deque<TournamentAward> m_tournamentAwards;
     std::deque<int> m_globalRankAwards;

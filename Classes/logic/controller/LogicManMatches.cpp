@@ -38,8 +38,17 @@ void forgetTurnRolls(GameMatch& match) {
 } // namespace
 
 void LogicMan::onPrtcGamblingProgress(const S2CGamblingProgress& reply) {
+    takeProgress(reply.gamblingProgressList);
+    askAfterUnlisted(reply.gamblingProgressList);
+}
+
+void LogicMan::onPrtcGamblingSpecificProgress(const S2CGamblingSpecificProgress& reply) {
+    takeProgress({reply.gamblingSpecificProgress});
+}
+
+void LogicMan::takeProgress(const std::vector<GamblingProgressItem>& entries) {
     bool hasNews = false;
-    for (const GamblingProgressItem& entry : reply.gamblingProgressList) {
+    for (const GamblingProgressItem& entry : entries) {
         GameMatchPtr match = m_player.getMatchByID(entry.gamblingId);
         const bool wasOver = match && match->isOver();
         hasNews |= !match || match->getStatus() != MatchStatus{entry.status};
@@ -59,6 +68,18 @@ void LogicMan::onPrtcGamblingProgress(const S2CGamblingProgress& reply) {
     if (hasNews)
         saveData();
     EventMan::raise(kEventTypePlayingGameChange);
+}
+
+// The poll lists each of my matches until it has told me that the match is over. A running one that it leaves out has
+// ended, and the reply that told me so was lost; its own entry still tells how. Once is enough: a match that the server
+// does not know would have its error shown at every poll.
+void LogicMan::askAfterUnlisted(const std::vector<GamblingProgressItem>& entries) {
+    for (const GameMatchPtr& match : m_player.getAllMatches()) {
+        const bool isListed = std::ranges::any_of(
+            entries, [&](const GamblingProgressItem& entry) { return entry.gamblingId == match->id; });
+        if (!match->isLocal && !match->isOver() && !isListed && m_askedUnlisted.insert(match->id).second)
+            MsgMan::getInstance().getGamblingProgress(match->id);
+    }
 }
 
 void LogicMan::onPrtcGamblingAndTournamentInfo(const S2CGamblingAndTournamentInfo& reply) {

@@ -84,12 +84,6 @@ void takeBoughtProducts(const S2CFirstDouble& reply) {
     LogicMan::getInstance().onGetBoughtProductList(reply.firstDoubleList);
 }
 
-void takeOneMatch(const S2CGamblingSpecificProgress& reply) {
-    S2CGamblingProgress list;
-    list.gamblingProgressList = {reply.gamblingSpecificProgress};
-    LogicMan::getInstance().onPrtcGamblingProgress(list);
-}
-
 using S2CAdLocationConfigProcessor = ReplyProcessor<addAdLocation>;
 using S2CAdLogicConfigProcessor = ReplyProcessor<setAdPolicy>;
 using S2CAppStoreShopConfigProcessor = ReplyProcessor<configureShop<S2CAppStoreShopConfig, PurchasePlatform::AppStore>>;
@@ -127,7 +121,7 @@ using S2CGamblingChatRecordProcessor = ReplyProcessor<&LogicMan::onPrtcGamblingC
 using S2CGamblingNewChatMarkProcessor = ReplyProcessor<&LogicMan::onPrtcGamblingNewChatMark>;
 using S2CGamblingNewGiftMarkProcessor = ReplyProcessor<&LogicMan::onPrtcGamblingNewGiftMark>;
 using S2CGamblingAndTournamentInfoProcessor = ReplyProcessor<&LogicMan::onPrtcGamblingAndTournamentInfo>;
-using S2CGamblingSpecificProgressProcessor = ReplyProcessor<takeOneMatch>;
+using S2CGamblingSpecificProgressProcessor = ReplyProcessor<&LogicMan::onPrtcGamblingSpecificProgress>;
 using S2CGiftGiveProcessor = ReplyProcessor<&LogicMan::onPrtcGiftGive>;
 using S2CGiftReceivedListProcessor = ReplyProcessor<&LogicMan::onPrtcGiftReceivedList>;
 using S2CFriendListProcessor = ReplyProcessor<&LogicMan::onPrtcFriendList>;
