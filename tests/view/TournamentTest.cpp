@@ -170,6 +170,24 @@ TEST_F(TournamentScreens, ARollWhoseReplyWasLostLeavesTheBoardOnItsRunWithTheRol
     EXPECT_EQ(widget(kRoll + std::string("/Label_Count")).getVisibleText(), "1");
 }
 
+TEST_F(TournamentScreens, ARunThatClosesWhileItsRollsAreCountedAgainHoldsUpNoLaterRoll) {
+    openBoardAndRoll();
+    S2CGamblingAndTournamentInfo everything;
+    everything.currentTournamentList.emplace_back().serialNumber = kRun;
+    S2CTournamentExpire expiry;
+    expiry.serialNumber = kRun;
+    server.answer<C2SGamblingAndTournamentInfo>(everything);
+    server.answer<C2STournamentData>(expiry);
+    server.lose(C2STournamentRoll::kType, 1);
+    tap(kRoll);
+    play(2);
+    ASSERT_EQ(messageShown(), localize("cubehall.expired"));
+    confirm();
+
+    EXPECT_TRUE(logic().tournamentRoll(kRun + 1, {}));
+    EXPECT_EQ(server.countOf(C2SGamblingAndTournamentInfo::kType), 1);
+}
+
 TEST_F(TournamentScreens, TheBoardLeavesARunThatHasExpiredOrBeenReplaced) {
     S2CTournamentExpire expiry;
     S2CGamblingAndTournamentInfo freshList;

@@ -124,9 +124,9 @@ public:
 
     /// Asks the server to roll the dice of that match that are not held. False, and nothing is sent, while the rolls
     /// of the turn are being counted again, because the answer to an earlier roll never arrived.
-    bool rollDice(int64_t matchId, const Holds& held);
+    [[nodiscard]] bool rollDice(int64_t matchId, const Holds& held);
     /// The same for a tournament run.
-    bool tournamentRoll(int64_t serialNumber, const Holds& held);
+    [[nodiscard]] bool tournamentRoll(int64_t serialNumber, const Holds& held);
 
     // --- Received gifts
 
@@ -271,8 +271,14 @@ private:
     void takeListedMatches(const std::vector<GamblingProgressItem>& entries);
     void takeListedRuns(const std::vector<TournamentDataItem>& items);
     void reopenForRecount();
-    /// True when that reply ends the recount.
-    bool endsRecount(int64_t matchOrRunId);
+    /// A match or a run, whose ids are counted apart.
+    struct RecountTarget {
+        bool isRun = false;
+        int64_t id = 0; ///< The match's id or the run's serial number.
+        bool operator==(const RecountTarget&) const = default;
+    };
+    /// True when that answer about a match or run ends the recount.
+    bool endsRecount(RecountTarget answered);
     void takeProgress(const std::vector<GamblingProgressItem>& entries);
     /// Asks once for the entry of each match that I hold as running and the poll has left out.
     void askAfterUnlisted(const std::vector<GamblingProgressItem>& entries);
@@ -309,5 +315,5 @@ private:
     int m_tournamentLeftTime = 0;
 
     RollRecount m_rollRecount = RollRecount::None;
-    int64_t m_recountReopened = 0; ///< The match or run that the recount asks for again.
+    RecountTarget m_recountReopened; ///< The match or run that the recount asks for again.
 };

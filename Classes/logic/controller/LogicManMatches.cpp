@@ -113,7 +113,7 @@ void LogicMan::takeListedMatches(const std::vector<GamblingProgressItem>& entrie
 
 // This is also how a match is opened: a screen asks for its data while no match is current.
 void LogicMan::onPrtcGamblingData(const S2CGamblingData& reply) {
-    const bool isRecount = endsRecount(reply.gamblingId);
+    const bool isRecount = endsRecount({.id = reply.gamblingId});
     const GameMatchPtr match = m_player.getMatchByID(reply.gamblingId);
     if (!match)
         return;

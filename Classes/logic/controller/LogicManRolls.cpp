@@ -24,7 +24,7 @@ bool LogicMan::mayRoll() {
 // The list charges nothing and only makes the server forget, so asking again is safe. Until a list has arrived the
 // client cannot tell whether the server has taken the rolls as forgotten.
 void LogicMan::recountRolls() {
-    m_recountReopened = 0;
+    m_recountReopened = {};
     m_rollRecount = RollRecount::Listing;
     if (!MsgMan::getInstance().getAllGameData({.onFailure = [this] { m_rollRecount = RollRecount::Due; }}))
         m_rollRecount = RollRecount::Due;
@@ -46,10 +46,10 @@ void LogicMan::reopenForRecount() {
     const ReplyCallbacks callbacks{.onFailure = [this] { m_rollRecount = RollRecount::Due; }};
     bool sent = false;
     if (match && !match->isLocal) {
-        m_recountReopened = match->id;
+        m_recountReopened = {.id = match->id};
         sent = MsgMan::getInstance().getGamblingData(match->id, callbacks);
     } else if (run) {
-        m_recountReopened = run->serialNumber;
+        m_recountReopened = {.isRun = true, .id = run->serialNumber};
         sent = MsgMan::getInstance().getTournamentMatchData(run->serialNumber, callbacks);
     } else {
         m_rollRecount = RollRecount::None;
@@ -59,8 +59,8 @@ void LogicMan::reopenForRecount() {
 }
 
 // The rolls that the server tells again follow in the same answer, before anything else can happen.
-bool LogicMan::endsRecount(int64_t matchOrRunId) {
-    if (m_rollRecount != RollRecount::Reopening || matchOrRunId != m_recountReopened)
+bool LogicMan::endsRecount(RecountTarget answered) {
+    if (m_rollRecount != RollRecount::Reopening || answered != m_recountReopened)
         return false;
     m_rollRecount = RollRecount::None;
     return true;
