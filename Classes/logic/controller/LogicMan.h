@@ -14,6 +14,7 @@
 
 struct GamblingProgressItem;
 struct LivePairing;
+struct ReplyCallbacks;
 struct TournamentDataItem;
 
 /// The central controller: it logs in, polls, applies the server's replies to the model and then raises their events.
@@ -265,6 +266,7 @@ private:
         Reopening, ///< The list has dropped the counts; the board's match or run is on its way with its rolls.
     };
     void recountRolls();
+    [[nodiscard]] ReplyCallbacks recountStepCallbacks();
     [[nodiscard]] bool mayRoll();
     void takeRecountList(const struct S2CGamblingAndTournamentInfo& reply);
     /// Replaces what the list tells of the matches and keeps the records, since screens hold them.
@@ -316,4 +318,5 @@ private:
 
     RollRecount m_rollRecount = RollRecount::None;
     RecountTarget m_recountReopened; ///< The match or run that the recount asks for again.
+    int m_recountStep = 0;           ///< Counts the recount's requests, so that only the latest one's failure counts.
 };

@@ -24,10 +24,20 @@ bool LogicMan::mayRoll() {
 // The list charges nothing and only makes the server forget, so asking again is safe. Until a list has arrived the
 // client cannot tell whether the server has taken the rolls as forgotten.
 void LogicMan::recountRolls() {
+    if (!m_isLogin)
+        return;
     m_recountReopened = {};
     m_rollRecount = RollRecount::Listing;
-    if (!MsgMan::getInstance().getAllGameData({.onFailure = [this] { m_rollRecount = RollRecount::Due; }}))
+    if (!MsgMan::getInstance().getAllGameData(recountStepCallbacks()))
         m_rollRecount = RollRecount::Due;
+}
+
+// A request of an earlier step can time out after a later step has begun, or ended; that leaves the later one alone.
+ReplyCallbacks LogicMan::recountStepCallbacks() {
+    return {.onFailure = [this, step = ++m_recountStep] {
+        if (step == m_recountStep && m_rollRecount != RollRecount::None)
+            m_rollRecount = RollRecount::Due;
+    }};
 }
 
 void LogicMan::takeRecountList(const S2CGamblingAndTournamentInfo& reply) {
@@ -43,7 +53,7 @@ void LogicMan::takeRecountList(const S2CGamblingAndTournamentInfo& reply) {
 void LogicMan::reopenForRecount() {
     const GameMatchPtr match = getCurMatch();
     const TournamentMatchPtr run = getCurTournamentMatch();
-    const ReplyCallbacks callbacks{.onFailure = [this] { m_rollRecount = RollRecount::Due; }};
+    const ReplyCallbacks callbacks = recountStepCallbacks();
     bool sent = false;
     if (match && !match->isLocal) {
         m_recountReopened = {.id = match->id};
