@@ -56,9 +56,7 @@ protected:
     /// What the server answers to a request that bypasses the link, as this player.
     template <typename Message>
     Answer askServer(const auto&... values) {
-        Message request = makeRequest<Message>(values...);
-        MsgMan::fillBaseInfo(request);
-        return postText(localServer.port(), qel::encodeJson(request));
+        return askBypassing<Message>(localServer.port(), values...);
     }
     int serverGold() { return askServer<C2SUserInfo>(player().id).get<S2CUserInfo>().gold; }
     int serverDiamonds() { return askServer<C2SUserInfo>(player().id).get<S2CUserInfo>().diamond; }

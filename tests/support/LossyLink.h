@@ -1,6 +1,9 @@
 #pragma once
 
+#include "Classes/logic/requests/MsgMan.h"
+#include "framework/core/streams/JsonText.h"
 #include "tests/support/LoopbackServer.h"
+#include "tests/support/RemotePlayer.h"
 
 #include <mutex>
 #include <string>
@@ -40,5 +43,13 @@ private:
     std::vector<int> m_counted;
     LoopbackServer m_http;
 };
+
+/// What the server on that port answers to a request that bypasses any link, sent as the game's player.
+template <typename Message>
+Answer askBypassing(int serverPort, const auto&... values) {
+    Message request = makeRequest<Message>(values...);
+    MsgMan::fillBaseInfo(request);
+    return postText(serverPort, qel::encodeJson(request));
+}
 
 } // namespace test
