@@ -10,7 +10,7 @@ using LoginScreens = ScreenTest;
 
 TEST_F(LoginScreens, BackSlidesEitherFormOutOfViewWhereItStaysUnderANewChooser) {
     const std::vector<std::pair<std::string, RefPtr<UIBase>>> forms{{"e-mail login", UIEmailLogin::create()},
-                                                                   {"sign-up", UISignup::create()}};
+                                                                    {"sign-up", UISignup::create()}};
     for (const auto& [name, form] : forms) {
         SCOPED_TRACE(name);
         open(form);
