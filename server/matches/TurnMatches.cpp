@@ -152,10 +152,14 @@ void onTurnDue(World& world, Id matchId) {
         return makeMove(world, match, house::playTurn(world, match.turn, match.seats[match.mover].card));
     }
 
-    if (match.accepted)
+    if (match.accepted) {
         match.settle(world, match.mover, MatchStatus::TimedOut);
-    else
-        callOff(world, match, MatchStatus::StartTimedOut, MatchStatus::StartTimedOut);
+    } else {
+        // The invitee let the invitation lapse: the inviter hears that it went unanswered, and the invitee's list
+        // drops it as after a refusal.
+        callOff(world, match, MatchStatus::StartTimedOut, MatchStatus::Refused);
+        match.reported[1] = true;
+    }
     commit(world, match);
     for (const Side side : kSides)
         notify(world, match, side);

@@ -132,10 +132,14 @@ TEST_F(TurnMatches, AMatchThatIsNeverAcceptedCostsNothing) {
     EXPECT_THAT(poll(ann), ElementsAre(MatchStatus::OpponentRefused));
 
     ann.ask<C2SGamblingSurrender>(invite(ann, bob.name, 200));
-    move(ann, invite(ann, bob.name, 400), Box::Ones);
+    const int64_t lapsed = invite(ann, bob.name, 400);
+    move(ann, lapsed, Box::Ones);
     pass(48h);
     EXPECT_THAT(poll(ann), ElementsAre(MatchStatus::StartTimedOut));
-    EXPECT_THAT(poll(bob), ElementsAre(MatchStatus::StartTimedOut));
+    EXPECT_THAT(poll(bob), IsEmpty()) << "the one who did not answer is not told that nobody answered";
+    EXPECT_EQ(
+        bob.ask<C2SGamblingSpecificProgress>(lapsed).get<S2CGamblingSpecificProgress>().gamblingSpecificProgress.status,
+        static_cast<int>(MatchStatus::Refused));
     EXPECT_EQ(ann.gold(), kGold);
     EXPECT_EQ(bob.gold(), kGold);
 }

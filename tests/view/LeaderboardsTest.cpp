@@ -22,6 +22,20 @@ protected:
     static T& widget(const std::string& path) {
         return running()->get<T>("ImageView_Back/ImageView_Main/" + path);
     }
+
+    /// Pulls the list up past its end, as a player asking for more does.
+    static void pullList() {
+        const Vec2 from = widget("ListView_Main").getWorldBounds().center();
+        auto& input = engine::InputDispatcher::getInstance();
+        input.touchBegan(from);
+        for (float rise = 30; rise <= 300; rise += 30) {
+            input.touchMoved(from + Vec2{0, rise});
+            play(1.0f / 30);
+        }
+        input.touchEnded(from + Vec2{0, 300});
+        // The list reports its bounce once it has sprung back.
+        play(2);
+    }
 };
 
 TEST_F(Leaderboards, MyRowAndRankStandOutOnTheCurrentTabOnly) {
@@ -42,15 +56,16 @@ TEST_F(Leaderboards, MyRowAndRankStandOutOnTheCurrentTabOnly) {
     EXPECT_EQ(server.countOf(C2SCurrentTournamentStandings::kType), 2) << "a new visit asks again";
 }
 
-TEST_F(Leaderboards, AfterAnEmptyAnswerTheNextRequestWaitsThreeSeconds) {
+TEST_F(Leaderboards, ATabOpenedWithinThreeSecondsOfARequestAsksOnlyWhenPulledAfterThem) {
     answerWith({}, 0);
     open(UILeaderboards::create());
     EXPECT_TRUE(widget("Panel_Empty").isVisible());
 
     tap(widget("ImageView_Global"));
-    play(1.5f);
-    EXPECT_EQ(server.countOf(C2SGlobalTournamentStandings::kType), 0);
+    pullList();
     play(3);
+    EXPECT_EQ(server.countOf(C2SGlobalTournamentStandings::kType), 0) << "nothing asks by itself after the pause";
+    pullList();
     EXPECT_EQ(server.countOf(C2SGlobalTournamentStandings::kType), 1);
 }
 

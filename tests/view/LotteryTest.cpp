@@ -1,3 +1,5 @@
+#include "Classes/logic/config/ConfigMan.h"
+#include "Classes/protocol/ConfigMessages.h"
 #include "Classes/protocol/ErrorCode.h"
 #include "Classes/protocol/RewardMessages.h"
 #include "Classes/view/hub/UICubehall.h"
@@ -96,6 +98,37 @@ TEST_F(Lottery, ARefusalTurnsToTheBlankButNeverReplacesAResult) {
     refuse();
     awaitRest();
     EXPECT_TRUE(pointsAt(2));
+}
+
+TEST_F(Lottery, ARefusalShowsNoPrizeEvenWhenItsSectorHoldsOne) {
+    const ui::Widget& gold = hub->get("ImageView_Back/ImageView_HeadBack/Label_Gold");
+    for (const bool precious : {false, true}) {
+        SCOPED_TRACE(precious ? "precious" : "plain");
+        S2CGameConfig config;
+        for (int sector = 0; sector < 12; ++sector)
+            config.lotteryConfig.push_back(*ConfigMan::getInstance().getLottery(sector));
+        LotteryConfigItem& refusal = config.lotteryConfig[11];
+        refusal.type = static_cast<int>(LotteryPrize::Gold);
+        refusal.count = 500;
+        refusal.precious = precious;
+        ConfigMan::getInstance().onPrtcConfigData(config);
+        player().gold = 600;
+        const std::string goldShown = gold.getVisibleText();
+        const size_t dialogParts = lottery->getChildren().size();
+        const size_t rootParts = lottery->getRootWidget().getChildren().size();
+
+        refuse();
+        awaitRest();
+        ASSERT_TRUE(pointsAt(11));
+        for (int frame = 0; frame < 30; ++frame) {
+            play(0.1f);
+            for (int light = 1; light <= 24; ++light)
+                ASSERT_FALSE(lottery->get("ImageView_Back/ImageView_Light" + std::to_string(light) + "On").isVisible());
+        }
+        EXPECT_EQ(lottery->getChildren().size(), dialogParts);
+        EXPECT_EQ(lottery->getRootWidget().getChildren().size(), rootParts);
+        EXPECT_EQ(gold.getVisibleText(), goldShown);
+    }
 }
 
 TEST_F(Lottery, AnUnknownSectorLeavesTheWheelStill) {

@@ -34,7 +34,7 @@ void LoginForm::bindField(ui::EditBox*& box, const std::string& name) {
 
 void LoginForm::onBtnBack(Ref*) {
     if (!std::exchange(m_isLeaving, true))
-        playActionByID(*this, Preset::FlyOut, [this] { showLoginModePanel(); });
+        flyOutAndStay(*this, [this] { showLoginModePanel(); });
 }
 
 void LoginForm::showLoginModePanel() {

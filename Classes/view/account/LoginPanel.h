@@ -23,6 +23,7 @@ public:
     using LoginPanel::LoginPanel;
 
     virtual void onBtnEnter(Ref* sender) = 0;
+    /// Slides the form up out of view, where it stays, and shows a new chooser over it.
     void onBtnBack(Ref* sender);
 
 protected:

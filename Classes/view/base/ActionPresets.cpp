@@ -50,3 +50,7 @@ void playActionByID(UIBase& screen, Preset preset, std::function<void()> done) {
         steps.push_back(removeSelf());
     screen.runAction(sequence(std::move(steps)));
 }
+
+void flyOutAndStay(UIBase& screen, std::function<void()> done) {
+    screen.runAction(sequence(begin(screen, Preset::FlyOut), call(std::move(done))));
+}

@@ -9,3 +9,6 @@ enum class Preset { DropIn, FlyOut, PopInFromLarge, PopInFromSmall, FoldAway, Fa
 
 /// Runs a preset on a dialog. `done` is called when it is over, before any removal.
 void playActionByID(UIBase& screen, Preset preset, std::function<void()> done = {});
+
+/// Moves a panel out of view as `Preset::FlyOut` does, but leaves it in its parent; then calls `done`.
+void flyOutAndStay(UIBase& screen, std::function<void()> done);

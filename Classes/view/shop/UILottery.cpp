@@ -105,15 +105,17 @@ void UILottery::onEventHandleError(const ErrorEvent& error) {
     if (error.name != "LOTTERY_TIME_ERROR")
         return;
     stopIndicator();
+    // The refused player sees the wheel turn to a sector that wins nothing here, whatever it holds.
     if (!isSpinning())
-        onStart(kRefusalSector);
+        onStart(kRefusalSector, /*isWon=*/false);
 }
 
-void UILottery::onStart(int sector) {
+void UILottery::onStart(int sector, bool isWon) {
     const LotteryConfigItem* config = ConfigMan::getInstance().getLottery(sector);
     if (!config)
         return;
     m_sector = *config;
+    m_isWon = isWon;
     m_soundTimer = 0;
     unschedule(kCountUpTimer);
     m_lights.reset(m_motion.getAngle());
@@ -147,7 +149,7 @@ void UILottery::enableSpin() {
 
 void UILottery::onStop() {
     m_lights.reset(m_motion.getAngle());
-    if (getPrize() == LotteryPrize::Nothing)
+    if (!m_isWon || getPrize() == LotteryPrize::Nothing)
         return;
     m_lights.blink();
     startAwardAnim();

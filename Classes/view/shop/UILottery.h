@@ -30,7 +30,8 @@ private:
     void onEventHandleError(const ErrorEvent& error);
     void onEventTickDigit() { showOnHub(m_counter->getValue()); }
 
-    void onStart(int sector);
+    /// Turns the wheel to that sector. Only a won sector blinks, flies to the hub and counts up when it stops.
+    void onStart(int sector, bool isWon = true);
     void onStop();
     void enableSpin();
     void playClicks(float seconds);
@@ -50,6 +51,8 @@ private:
     WheelMotion m_motion;
     /// That of the latest spin.
     LotteryConfigItem m_sector;
+    /// Whether the latest spin was the server's choice, not a refusal.
+    bool m_isWon = false;
     float m_soundTimer = 0;
     bool m_isClosing = false;
     const RefPtr<qel::TickDigit> m_counter = engine::makeRef<qel::TickDigit>();

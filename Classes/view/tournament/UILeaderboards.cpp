@@ -11,7 +11,6 @@ namespace {
 
 constexpr auto kMainPath = "ImageView_Back/ImageView_Main";
 constexpr int64_t kRequestPause = 3;
-constexpr auto kFirstPageRetry = "firstPage";
 
 /// The cups of the first three ranks.
 constexpr std::array kCups{"Cubehall/Tournament/gold.png", "Cubehall/Tournament/silver.png",
@@ -100,19 +99,15 @@ void UILeaderboards::selectTab(Leaderboard tab) {
     formerText.setTextColor(selectedText.getStyle().color);
     selectedText.setTextColor(highlight);
 
-    unschedule(kFirstPageRetry);
     updateMyRank();
     m_pages.clear();
     m_pages.onListBounceBottom();
 }
 
 bool UILeaderboards::requestPage(int index) {
-    if (serverNow() - m_lastRequestTime < kRequestPause) {
-        // A tab that was opened during the pause must not stay blank.
-        if (index == 0)
-            scheduleOnce(kFirstPageRetry, 1, [this] { m_pages.onListBounceBottom(); });
+    // Within the pause only a bounce after it asks again; a tab opened meanwhile stays empty until then.
+    if (serverNow() - m_lastRequestTime < kRequestPause)
         return false;
-    }
     m_lastRequestTime = serverNow();
     MsgMan& requests = MsgMan::getInstance();
     return m_tab == Leaderboard::Global ? requests.getGlobalTournamentStandings(index)

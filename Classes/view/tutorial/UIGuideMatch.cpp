@@ -29,7 +29,9 @@ UIGuideMatch::UIGuideMatch() : UIScreen(GuideLogic::getInstance().getMatch()) {}
 
 bool UIGuideMatch::doInit() {
     UIGameMatch::doInit();
+    // The tutorial is left by Return or Skip. Giving up stands right under Return, where the last arrow points up from.
     get("ImageView_Back/ImageView_ScoreBack/Button_Chat").setVisible(false);
+    get("ImageView_Back/ImageView_NameBack/Button_GiveUp").setVisible(false);
     return true;
 }
 
