@@ -6,6 +6,7 @@
 #include "Classes/view/board/UIGameOver.h"
 #include "Classes/view/hub/UICubehall.h"
 #include "engine/layout/LayoutNode.h"
+#include "framework/widgets/effects/AnimationMan.h"
 #include "tests/support/ScreenTest.h"
 
 namespace test {
@@ -248,6 +249,15 @@ TEST_F(Hub, AResultThatArrivesInAnyFrameOfTheSlideBackFromTheBoardIsShownInTheHu
         ASSERT_NE(back, nullptr);
         EXPECT_TRUE(back->findDialog<UIGameWin>());
     }
+}
+
+TEST_F(Hub, TheLiveMatchClockStandsStillWithItsCycleOfASecondReady) {
+    openHub();
+    const auto& face = list().get(std::string(kTop) + "/Button_RealMode/Image_Human");
+    ASSERT_EQ(face.getChildren().size(), 1);
+    EXPECT_EQ(face.getChildren().front()->getRunningActionCount(), 0);
+    const auto clock = qel::AnimationMan::createAnimation("Cubehall/Main/clock/clock.plist");
+    EXPECT_FLOAT_EQ(clock->getDelayPerFrame() * static_cast<float>(clock->getFrames().size()), 1);
 }
 
 TEST_F(Hub, FiveHundredMatchesDrawNoMoreThanAScreenful) {
