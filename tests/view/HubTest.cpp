@@ -5,6 +5,7 @@
 #include "Classes/view/board/UIGameMatch.h"
 #include "Classes/view/board/UIGameOver.h"
 #include "Classes/view/hub/UICubehall.h"
+#include "Classes/view/hub/UIMakeBet.h"
 #include "engine/layout/LayoutNode.h"
 #include "framework/widgets/effects/AnimationMan.h"
 #include "tests/support/ScreenTest.h"
@@ -171,6 +172,16 @@ TEST_F(Hub, AFinishedLocalMatchIsShownWithoutAskingTheServer) {
     play(0.5f);
     EXPECT_TRUE(running<UIGameMatch>());
     EXPECT_EQ(server.countOf(C2SGamblingData::kType), 0);
+}
+
+TEST_F(Hub, ALocalRematchOpensItsBoardWithoutAStakeDialog) {
+    logic().localCreateGame();
+    logic().localGiveUp();
+    openHub();
+    tap(row("Player 2").get("ImageView_Back/Button_Rematch"));
+    EXPECT_FALSE(hub->findDialog<UIMakeBet>());
+    play(0.5f);
+    EXPECT_TRUE(running<UIGameMatch>());
 }
 
 TEST_F(Hub, ThePollOutlivesAReplacedHubAndEndsWithTheLastOne) {
