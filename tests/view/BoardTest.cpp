@@ -273,7 +273,7 @@ TEST_F(Board, TheLastThreeBoxesShowFourFifthsDownTheCardAtEveryHeight) {
     }
 }
 
-TEST_F(Board, AResultKeepsItsOwnCopyOfTheMatchAndCountsAnyPotDown) {
+TEST_F(Board, AResultKeepsItsOwnCopyOfTheMatchAndCountsAnyPotDownToAnEmptyPot) {
     openBoard();
     LiveGameMatch live;
     live.bet = 2'000'000'000;
@@ -290,7 +290,12 @@ TEST_F(Board, AResultKeepsItsOwnCopyOfTheMatchAndCountsAnyPotDown) {
     EXPECT_EQ(versus.get("ImageView_BetBack/Label_Count").getVisibleText(), "4000000000");
     play(1.1f);
     EXPECT_EQ(versus.get("ImageView_BetBack/Label_Count").getVisibleText(), "0");
-    EXPECT_FALSE(versus.get("ImageView_BetBack").isVisible());
+    EXPECT_TRUE(versus.get("ImageView_BetBack").isVisible());
+    EXPECT_EQ(versus.get("ImageView_BetBack/ImageView_Bet").getOpacity(), 0);
+    // The stars of a win lighten what lies behind them.
+    EXPECT_TRUE(std::ranges::any_of(director().recordFrame().commands, [](const engine::DrawCommand& command) {
+        return command.blendMode == engine::BlendMode::Additive;
+    }));
 }
 
 } // namespace

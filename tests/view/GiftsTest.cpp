@@ -81,7 +81,7 @@ TEST_F(Gifts, ThoseThatCannotBeShownAreSkippedAndTheBoardComesFree) {
     EXPECT_TRUE(running()->haveFocus());
 }
 
-TEST_F(Gifts, OneThatArrivesWhileMineLeavesWaitsItsTurn) {
+TEST_F(Gifts, OneThatArrivesWhileMineLeavesWaitsUntilMyLayerHasClosed) {
     const GameMatchPtr match = openBoardWith({});
     match->oppData.lastGiftId = 1;
     EventMan::raise(kEventTypeSendGift);
@@ -89,10 +89,17 @@ TEST_F(Gifts, OneThatArrivesWhileMineLeavesWaitsItsTurn) {
     EventMan::raise(kEventTypeUpdateGamblingData);
 
     const ui::Widget& slots = running()->get("ImageView_Back/ImageView_NameBack");
-    play(2.5f);
+    const RefPtr<UIGiftAnim> sending = running()->findDialog<UIGiftAnim>();
+    for (float seconds = 0; running()->findDialog<UIGiftAnim>() == sending.get() && seconds < 5; seconds += 0.1f) {
+        ASSERT_THAT(match->myData.newGiftIds, testing::ElementsAre(2)) << "after " << seconds << " s";
+        play(0.1f);
+    }
+    EXPECT_FALSE(sending->getParent());
     EXPECT_TRUE(slots.get("ImageView_OppGift").isVisible());
     EXPECT_FALSE(slots.get("ImageView_MyGift").isVisible());
-    play(1.5f);
+
+    play(2);
+    EXPECT_TRUE(match->myData.newGiftIds.empty());
     EXPECT_TRUE(slots.get("ImageView_MyGift").isVisible());
     EXPECT_TRUE(running()->haveFocus());
 }

@@ -5,7 +5,9 @@
 #include "Classes/view/board/UIGameMatch.h"
 #include "Classes/view/board/UIGameOver.h"
 #include "Classes/view/hub/UICubehall.h"
+#include "Classes/view/hub/UIMakeBet.h"
 #include "engine/layout/LayoutNode.h"
+#include "framework/widgets/effects/AnimationMan.h"
 #include "tests/support/ScreenTest.h"
 
 namespace test {
@@ -172,6 +174,16 @@ TEST_F(Hub, AFinishedLocalMatchIsShownWithoutAskingTheServer) {
     EXPECT_EQ(server.countOf(C2SGamblingData::kType), 0);
 }
 
+TEST_F(Hub, ALocalRematchOpensItsBoardWithoutAStakeDialog) {
+    logic().localCreateGame();
+    logic().localGiveUp();
+    openHub();
+    tap(row("Player 2").get("ImageView_Back/Button_Rematch"));
+    EXPECT_FALSE(hub->findDialog<UIMakeBet>());
+    play(0.5f);
+    EXPECT_TRUE(running<UIGameMatch>());
+}
+
 TEST_F(Hub, ThePollOutlivesAReplacedHubAndEndsWithTheLastOne) {
     openHub();
     hub->switchTo(UICubehall::create(), Transition::FlipLeftOver);
@@ -248,6 +260,15 @@ TEST_F(Hub, AResultThatArrivesInAnyFrameOfTheSlideBackFromTheBoardIsShownInTheHu
         ASSERT_NE(back, nullptr);
         EXPECT_TRUE(back->findDialog<UIGameWin>());
     }
+}
+
+TEST_F(Hub, TheLiveMatchClockStandsStillWithItsCycleOfASecondReady) {
+    openHub();
+    const auto& face = list().get(std::string(kTop) + "/Button_RealMode/Image_Human");
+    ASSERT_EQ(face.getChildren().size(), 1);
+    EXPECT_EQ(face.getChildren().front()->getRunningActionCount(), 0);
+    const auto clock = qel::AnimationMan::createAnimation("Cubehall/Main/clock/clock.plist");
+    EXPECT_FLOAT_EQ(clock->getDelayPerFrame() * static_cast<float>(clock->getFrames().size()), 1);
 }
 
 TEST_F(Hub, FiveHundredMatchesDrawNoMoreThanAScreenful) {

@@ -178,6 +178,18 @@ TEST_F(LiveScreens, AMovePushedAfterTheOpponentsTimeRanOutOpensMyTurn) {
     EXPECT_EQ(server.countOf(C2SLiveGamblingProgress::kType), 10);
 }
 
+TEST_F(LiveScreens, TheOpponentsMovePopsItsPointsTheBonusOf50Included) {
+    const auto board = openBoard(LiveStatus::OpponentTurn);
+    S2CLiveGamblingData moved = data(LiveStatus::MyTurn);
+    moved.opponentData.boxes[indexOf(Box::Sixes)] = 80;
+    receive(moved);
+    play(1.5f);
+    const ui::Widget& sixes =
+        board->get("ImageView_Back/ScrollView_Center/ImageView_UpperCenter/ImageView_Upper6Other/Label_Text");
+    EXPECT_TRUE(sixes.isVisible());
+    EXPECT_EQ(sixes.getVisibleText(), "80");
+}
+
 TEST_F(LiveScreens, OnlyAnErrorOfTheTurnAsksForTheServersState) {
     openBoard(LiveStatus::MyTurn);
     EventMan::raise(ErrorEvent("LOTTERY_TIME_ERROR"));

@@ -85,5 +85,6 @@ private:
     /// Whose card the left column shows. After a local move that stays the mover's until the hand-over.
     Side m_leftSide = Side::Mine;
     bool m_isResultDue = false;
+    /// A gift is on its way, or the layer of one that left is closing. A gift received meanwhile waits.
     bool m_isGiftPlaying = false;
 };

@@ -118,11 +118,21 @@ void UIGameMatch::startGiftAnim(int64_t giftId, bool receive) {
 }
 
 void UIGameMatch::afterGiftAnim(bool receive) {
-    m_isGiftPlaying = false;
-    if (auto* layer = findDialog<UIGiftAnim>(); layer && m_match->myData.newGiftIds.empty())
-        layer->close();
-    if (!receive)
-        updateLastGift(Side::Opponent);
-    // Gifts may also have arrived while mine was leaving.
-    updateLastGift(Side::Mine);
+    auto* layer = findDialog<UIGiftAnim>();
+    if (receive) {
+        m_isGiftPlaying = false;
+        if (layer && m_match->myData.newGiftIds.empty())
+            layer->close();
+        return updateLastGift(Side::Mine);
+    }
+    updateLastGift(Side::Opponent);
+    // Gifts that arrived while mine was leaving come on a layer of their own.
+    const auto receiveWaiting = [this] {
+        m_isGiftPlaying = false;
+        updateLastGift(Side::Mine);
+    };
+    if (layer)
+        layer->close(receiveWaiting);
+    else
+        receiveWaiting();
 }

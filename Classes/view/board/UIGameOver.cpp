@@ -27,6 +27,7 @@ RefPtr<UIGameOverBase> createDialogFor(const Match& match) {
 bool UIGameWin::doInit() {
     UIGameOverBase::doInit();
     if (const auto stars = engine::ParticleSystem::create("Cubehall/particles/gamewin.plist")) {
+        stars->setBlendMode(engine::BlendMode::Additive);
         get("ImageView_Back/Panel_Stars").addChild(stars);
     }
     return true;

@@ -116,8 +116,6 @@ void UIGameOverBase::update(float seconds) {
     m_potPicture->setOpacity(static_cast<uint8_t>(goldLeft * engine::kOpaque / m_pot));
     if (goldLeft > 0)
         return;
-    // An empty pot would read as a stray "0" between the two portraits.
-    m_potCount->getParent()->setVisible(false);
     unscheduleUpdate();
     scheduleOnce("onGoldAnimationEnd", kPauseAfterCount, [this] { onGoldAnimationEnd(); });
 }

@@ -40,8 +40,9 @@ void beckon(Node& button) {
     button.runAction(repeatForever(sequence(delay(kPauseSeconds), repeat(std::move(pulse), kPulses))));
 }
 
-/// Its hand goes round once a second.
-void runClock(ui::Widget& frame) {
+/// The clock's animation is cached with a cycle of a second, while its face shows the first frame and stands still:
+/// a hub where nothing happens costs nothing to show.
+void showClock(ui::Widget& frame) {
     const auto animation = qel::AnimationMan::createAnimation("Cubehall/Main/clock/clock.plist");
     if (!animation)
         return;
@@ -49,7 +50,6 @@ void runClock(ui::Widget& frame) {
     const auto clock = makeRef<Sprite>();
     clock->setSpriteFrame(animation->getFrames().front());
     clock->setPosition(frame.getContentSize().center());
-    clock->runAction(repeatForever(animate(*animation)));
     frame.addChild(clock);
 }
 
@@ -157,7 +157,7 @@ void UICubehall::startButtonAnimations() {
     if (Game::getInstance().player.tournament.myPlayedCount == 0)
         beckon(m_topButtons->get("Button_Tournaments"));
     if (ui::Widget* frame = m_topButtons->findByPath("Button_RealMode/Image_Human"))
-        runClock(*frame);
+        showClock(*frame);
 }
 
 void UICubehall::updateData() {

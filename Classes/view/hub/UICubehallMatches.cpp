@@ -82,6 +82,7 @@ void UICubehall::switchToBoard() {
 
 void UICubehall::onEventStartGame(const StartGameEvent& event) {
     stopIndicator();
+    // Two players at one device stake nothing, so there is no pot to fill.
     if (event.match->isLocal || !event.match->needGoldAnim())
         return switchToBoard();
     showDialog(UIMakeBet::create());

@@ -147,9 +147,10 @@ void UILiveGameMatch::updateTotalScore(LiveSeat& seat, const ScoreCard& card, bo
     seat.sums.showAfterMove(card);
 }
 
-void UILiveGameMatch::showOppScore(Box box) {
+void UILiveGameMatch::showOppScore(Box box, int points) {
     ui::Text* label = m_otherColumn.getLabel(box);
     scrollToShow(*label);
+    label->setString(std::to_string(points));
     label->setVisible(false);
     label->setScale(kPopScale);
     label->runAction(sequence(delay(kPopDelay), show(), easeBackOut(scaleTo(kPopSeconds, 1))));

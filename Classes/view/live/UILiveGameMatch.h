@@ -35,7 +35,8 @@ private:
     void updateMyTotalScore(bool animate) { updateTotalScore(m_me, m_match->myData, animate); }
     void updateOppTotalScore(bool animate) { updateTotalScore(m_opponent, m_match->oppData, animate); }
     static void updateTotalScore(LiveSeat& seat, const ScoreCard& card, bool animate);
-    void showOppScore(Box box);
+    /// Pops the points of the opponent's move into its box, a bonus of 50 included.
+    void showOppScore(Box box, int points);
     void scrollToShow(const Node& label);
     [[nodiscard]] bool isCounting() const { return m_me.counter->isSpinning() || m_opponent.counter->isSpinning(); }
 

@@ -57,7 +57,7 @@ void UILiveGameMatch::onOppMoved() {
     // A match can end on the opponent's turn without a move.
     const LastMove& move = m_match->oppLastMove;
     if (isValidBox(move.box) && m_match->oppData[move.box] == move.score)
-        showOppScore(move.box);
+        showOppScore(move.box, move.score);
 }
 
 void UILiveGameMatch::startPolling() {

@@ -73,7 +73,7 @@ void UIGiftAnim::onGiftIconReach() {
         close();
 }
 
-void UIGiftAnim::close() {
+void UIGiftAnim::close(std::function<void()> onClosed) {
     setCascadeOpacity(true);
-    runAction(sequence(engine::fadeOut(kCloseSeconds), engine::removeSelf()));
+    runAction(sequence(engine::fadeOut(kCloseSeconds), engine::removeSelf(), engine::call(std::move(onClosed))));
 }

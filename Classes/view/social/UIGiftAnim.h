@@ -13,7 +13,8 @@ public:
     void startReceiveAnim(int64_t giftId);
 
     void onGiftIconReach();
-    void close();
+    /// Fades out and leaves. `onClosed` runs once the layer has gone, unless an animation keeps it open.
+    void close(std::function<void()> onClosed = {});
 
 private:
     bool doInit() override { return true; }
