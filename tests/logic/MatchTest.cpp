@@ -228,6 +228,13 @@ TEST_F(Matches, ARunningMatchThatThePollLeavesOutHasItsEntryAskedForOnceAndItsEn
     EXPECT_EQ(player().getMatchByID(4)->getStatus(), MatchStatus::MyTurn);
 }
 
+TEST_F(Matches, AnInvitationThatILetLapseLeavesMyListAsARefusalDoes) {
+    list(1, MatchStatus::Invited);
+    list(1, MatchStatus::Refused);
+    EXPECT_EQ(player().getMatchByID(1), nullptr);
+    EXPECT_EQ(logic().getCompletedMatch(), nullptr) << "nothing to show for an invitation that nobody took up";
+}
+
 TEST_F(Matches, TheTutorialScoresFiveOfAKindAndALargeStraightOutsideThePlayersLists) {
     GuideLogic& guide = GuideLogic::getInstance();
     guide.startGuide();

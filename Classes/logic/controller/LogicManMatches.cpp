@@ -50,6 +50,12 @@ void LogicMan::takeProgress(const std::vector<GamblingProgressItem>& entries) {
     bool hasNews = false;
     for (const GamblingProgressItem& entry : entries) {
         GameMatchPtr match = m_player.getMatchByID(entry.gamblingId);
+        // An invitation that I let lapse ends as refused, and leaves my list as my own refusal takes it off.
+        if (match && match->getStatus() == MatchStatus::Invited && MatchStatus{entry.status} == MatchStatus::Refused) {
+            m_player.removeGameMatch(match->id);
+            hasNews = true;
+            continue;
+        }
         const bool wasOver = match && match->isOver();
         hasNews |= !match || match->getStatus() != MatchStatus{entry.status};
         if (match)
