@@ -100,15 +100,26 @@ TEST_F(WithTheLocalServer, APurchaseIsVerifiedAndCredited) {
     EXPECT_GT(player().diamond, diamonds);
 }
 
-TEST_F(WithTheLocalServer, APurchaseThatEndsAfterALogoutIsCreditedAtTheNextLogin) {
+TEST_F(WithTheLocalServer, APurchaseThatEndsAfterALogoutIsCreditedToItsBuyerAtTheirNextLoginAndToNobodyElse) {
     qel::ShopMan* shop = qel::ShopMan::getActiveShopMan(qel::PurchasePlatform::GooglePlay);
     const int diamonds = player().diamond;
     shop->buyProduct(shop->getProducts().front());
     logic().logout(true);
     passTime(1s);
 
-    logic().quickLogin();
+    listenTo({kEventTypeBoughtProduct});
+    qel::Account veteran;
+    veteran.setAccount(qel::AccountType::Email, settings::kSampleEmail,
+                       qel::AccountMan::getInstance().digestPassword(settings::kSamplePassword));
+    logic().login(veteran);
     passTime(1s);
+    ASSERT_EQ(Game::getInstance().email, settings::kSampleEmail);
+    EXPECT_THAT(heard(), testing::IsEmpty());
+
+    logic().logout(false);
+    logic().login(qel::AccountMan::getInstance().getGuestAccount());
+    passTime(1s);
+    EXPECT_THAT(heard(), ElementsAre(kEventTypeBoughtProduct));
     EXPECT_EQ(player().diamond, diamonds + 2 * shop->getProducts().front()->quantity);
 }
 

@@ -143,6 +143,18 @@ TEST_F(PaymentChannels, MOLPaysOnThePageThatTheServerOpenedLast) {
     EXPECT_THAT(hooks, ElementsAre("failed", "paid new", "verified new", "failed", "paid card"));
 }
 
+TEST_F(PaymentChannels, MOLTakesOneReportForThePaymentThatTheServerBeganAndNoOther) {
+    buy<MOLPointsCardShopConfig>(PurchasePlatform::MOLPointsCard, R"("priceInFractionUnit": 200)");
+    MOLPurchaseHelper::getInstance().onFinishPay(false, "");
+    openPage(true, "card");
+    settle();
+    MOLPurchaseHelper::getInstance().onFinishPay(false, "card");
+
+    EXPECT_THAT(sent, ElementsAre(requestWith(R"({"purchasePlatform": 4})"),
+                                  requestWith(R"({"purchasePlatform": 4, "paymentId": "card"})")));
+    EXPECT_THAT(hooks, ElementsAre("paid card"));
+}
+
 TEST_F(PaymentChannels, MyCardGivesEachPurchaseATransactionOfItsOwn) {
     buy<MyCardShopConfig>(PurchasePlatform::MyCard, R"("productDesc": "Gems")",
                           R"("gameId": "dice", "companySecurityKey": "key", "isTestServer": 1,)");
@@ -215,6 +227,7 @@ TEST_F(PaymentChannels, CMGCBillsAChargePointWithoutAnOrderId) {
 TEST_F(PaymentChannels, AReportWithoutAPurchaseIsNeverVerified) {
     FortumoPurchaseHelper::getInstance().onFinishPay(0, {}, "");
     MOLPurchaseHelper::getInstance().onFinishPay(false, "");
+    MOLPurchaseHelper::getInstance().onFinishPay(true, "");
     MyCardPurchaseHelper::getInstance().onFinishPay();
     BSharkPurchaseHelper::getInstance().onFinishPay("00", "stray", "");
     EXPECT_THAT(hooks, IsEmpty());

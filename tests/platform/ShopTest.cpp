@@ -19,6 +19,8 @@ using testing::StartsWith;
 namespace sandbox = test::sandbox;
 
 constexpr char kBilling[] = "GoogleIAB";
+constexpr int64_t kBuyer = 7;
+constexpr int64_t kOtherPlayer = 8;
 
 GooglePlayProduct product(const std::string& id, const std::string& price = "$0.99",
                           const std::string& skuType = kSkuTypeInApp) {
@@ -63,8 +65,9 @@ protected:
         };
     }
 
-    /// Starts with a manager that knows only what the device has stored, as the game does.
-    void launch() {
+    /// Starts with a manager that knows only what the device has stored, as the game does, and logs the player in.
+    void launch(int64_t player = kBuyer) {
+        ShopMan::setPlayerId(0);
         shop = std::make_unique<GooglePlayShopMan>();
         hooks.clear();
         sent.clear();
@@ -75,6 +78,7 @@ protected:
         shop->setShopConfig(configOf({product("gold"), product("gems")}));
         shop->checkActivate();
         settle();
+        ShopMan::setPlayerId(player);
     }
 
     bool installSender() {
@@ -160,19 +164,48 @@ TEST_F(Shop, APurchaseThatWasNotConsumedIsDeliveredAtTheNextLaunch) {
     EXPECT_EQ(hooks.back(), "verified gold #0 " + sent[0].orderId);
 }
 
-TEST_F(Shop, UnansweredPurchasesAreSentAgainUntilAnyVerdictEndsThem) {
+TEST_F(Shop, AnOrderIsVerifiedByOneRequestAtATimeUntilAVerdictTellsOfItOnce) {
     launch();
     buy("gold");
     buy("gold");
-    ASSERT_EQ(sent.size(), 4U);
-    EXPECT_EQ(sent[1].orderId, sent[0].orderId);
-    EXPECT_LT(sent[2].orderId, sent[3].orderId);
-
-    answer(false, sent[2]);
-    EXPECT_EQ(hooks.back(), "failed");
+    ASSERT_EQ(sent.size(), 2U);
+    EXPECT_NE(sent[0].orderId, sent[1].orderId);
     ShopMan::checkUnfinishedPurchases();
-    ASSERT_EQ(sent.size(), 5U);
-    EXPECT_EQ(sent[4].orderId, sent[3].orderId);
+    EXPECT_EQ(sent.size(), 2U);
+
+    shop->onVerifyPurchaseUnanswered(sent[1]);
+    answer(false, sent[0]);
+    shop->setShopConfig(configOf({product("gold"), product("gems")}));
+    EXPECT_EQ(sent.size(), 2U) << "a configuration sends nothing";
+    ShopMan::checkUnfinishedPurchases();
+    ASSERT_EQ(sent.size(), 3U);
+    EXPECT_EQ(sent[2].orderId, sent[1].orderId);
+
+    answer(true, sent[2]);
+    answer(true, sent[1]);
+    EXPECT_THAT(hooks, ElementsAre("start", "paid gold #0", "start", "paid gold #0", "failed", "failed",
+                                   "verified gold #0 " + sent[1].orderId));
+}
+
+TEST_F(Shop, AnOrderIsSentOnlyWhileItsBuyerIsLoggedInAndOneWithoutABuyerGoesToWhoeverLogsInNext) {
+    inEarlierLaunch([&] {
+        launch();
+        buy("gold");
+        ShopMan::setPlayerId(0);
+        buy("gems");
+        EXPECT_EQ(sent.size(), 1U);
+    });
+
+    launch(kOtherPlayer);
+    ASSERT_EQ(sent.size(), 1U);
+    EXPECT_EQ(sent[0].productId, "gems");
+    answer(true, sent[0]);
+    ShopMan::setPlayerId(kBuyer);
+    ASSERT_EQ(sent.size(), 2U);
+    EXPECT_EQ(sent[1].productId, "gold");
+    ShopMan::setPlayerId(kOtherPlayer);
+    answer(true, sent[1]);
+    EXPECT_THAT(hooks, ElementsAre("verified gems #1 " + sent[0].orderId));
 }
 
 TEST_F(Shop, ACancelledOrStrayPaymentOnlyReportsAFailure) {

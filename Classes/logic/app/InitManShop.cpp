@@ -28,13 +28,18 @@ void report(auto track, const ShopMan& shop, const ShopProduct& product, size_t 
           product.productId, 1, static_cast<float>(credits));
 }
 
-/// Sends a channel's record to the server for verification, if it is of the kind that the message carries.
-template <typename Message>
+/// Sends a channel's record to the server for verification, if it is of the kind that the message carries. A request
+/// without an answer goes back to the channel, which shows the failure and may send the order again.
+template <typename Message, int platform>
 void verify(const qel::ShopServerReq& record) {
     Message request;
     if (const auto* purchase = dynamic_cast<const decltype(request.req)*>(&record)) {
         request.req = *purchase;
-        MsgMan::getInstance().verifyPurchase(request, {.onFailure = showFailure});
+        const auto unanswered = [sent = request.req] {
+            if (ShopMan* shop = ShopMan::getSupportedShopMan(platform))
+                shop->onVerifyPurchaseUnanswered(sent);
+        };
+        MsgMan::getInstance().verifyPurchase(request, {.onFailure = unanswered});
     }
 }
 
@@ -56,6 +61,7 @@ void InitMan::initShopManCallbacks() {
         Screens::getInstance().showBusy(localize("purchase.success"), kNoticeSeconds);
     };
     ShopMan::_buyProductFailedCallback = showFailure;
-    ShopMan::setShopReqToServerCallbacks({{PurchasePlatform::AppStore, verify<C2SAppStoreVerifyPurchase>},
-                                          {PurchasePlatform::GooglePlay, verify<C2SGooglePlayVerifyPurchase>}});
+    ShopMan::setShopReqToServerCallbacks(
+        {{PurchasePlatform::AppStore, verify<C2SAppStoreVerifyPurchase, PurchasePlatform::AppStore>},
+         {PurchasePlatform::GooglePlay, verify<C2SGooglePlayVerifyPurchase, PurchasePlatform::GooglePlay>}});
 }

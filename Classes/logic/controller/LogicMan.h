@@ -240,6 +240,8 @@ private:
     void registerForPushes();
     void forgetAccountState();
     void startAdPolicy(bool reachedAdLevel);
+    /// Tells the shop whose purchases to send for verification.
+    void updateShopPlayer();
     void promptNewVersion();
 
     /// Starts or stops what runs for as long as somebody is logged in.

@@ -112,6 +112,7 @@ void LogicMan::logout(bool showLogin) {
     AccountMan::getInstance().logout(Game::getInstance());
     forgetAccountState();
     m_isLogin = false;
+    updateShopPlayer();
     m_loginAccount.clear();
     scheduleFuncs(false);
     if (showLogin)
@@ -140,6 +141,7 @@ void LogicMan::onPrtcUserLogin(const S2CUserLogin& reply) {
     });
     m_isLogin = true;
     m_loginAccount.clear();
+    updateShopPlayer();
 
     if (reply.newUser)
         Track::signUp(account.type, account.identity);

@@ -43,6 +43,7 @@ void LogicMan::onPrtcUserInfo(const S2CUserInfo& reply) {
         return EventMan::raise(kEventTypeShowElseInfo);
 
     Game::getInstance().email = reply.email;
+    updateShopPlayer();
     restartLotteryCountdown(reply.nextLotteryTime);
     EventMan::raise(kEventTypeUserInfoChange);
 }

@@ -27,6 +27,11 @@ void LogicMan::startAdPolicy(bool reachedAdLevel) {
     policy.onFinishLoading(beside(policy.getConfig().enableAdAtLevel, reachedAdLevel), amountBought(true));
 }
 
+// A guest that has no save yet is known by the profile that follows the login.
+void LogicMan::updateShopPlayer() {
+    qel::ShopMan::setPlayerId(m_isLogin ? m_player.id : 0);
+}
+
 void LogicMan::onBoughtProduct(const std::string& productId) {
     onGetBoughtProductList({productId});
 }

@@ -20,7 +20,8 @@ public:
     /// Managers by purchase platform.
     using ShopMans = std::map<int, ShopMan*>;
 
-    // The game's hooks. An index is the product's place in `getProducts` and `getPrices`.
+    // The game's hooks. `InitMan::initShopManCallbacks` (Classes/logic/app/InitManShop.cpp) sets them, with the
+    // senders, once the game knows its logic servers. An index is the product's place in `getProducts` and `getPrices`.
 
     static inline std::function<void()> _buyProductStartCallback;
     /// The channel has taken the payment.
@@ -52,6 +53,10 @@ public:
     /// Gives each manager the sender for its platform, and stops with false at the first that has none.
     static bool setShopReqToServerCallbacks(const std::map<int, ShopReqToServerCallback>& callbacks);
     static void setPlayerLevel(int level);
+    /// The player who is logged in, 0 while nobody is. A purchase belongs to the player who started it, and only the
+    /// orders of the player logged in are sent for verification; a new player's are sent at once.
+    static void setPlayerId(int64_t id);
+    [[nodiscard]] static int64_t getPlayerId() { return _playerId; }
     static void checkActivateShopMans();
     /// Has each active manager send again what still waits for the server's verdict.
     static void checkUnfinishedPurchases();
@@ -85,6 +90,8 @@ public:
     void onBeginPurchase(bool ok, const ShopBeginPurchaseRes& result);
     /// The game server's verdict on a purchase.
     void onVerifyPurchase(bool ok, const ShopVerifyPurchaseRes& result);
+    /// The request for a verdict ended without one; a later moment may send the order again.
+    void onVerifyPurchaseUnanswered(const ShopVerifyPurchaseReq& request);
 
 protected:
     static constexpr int kFullPercent = 100;
@@ -96,7 +103,10 @@ protected:
     virtual void doBuyProduct(const ShopProduct& product) = 0;
     virtual void onPostBeginPurchase(bool /*ok*/, const ShopBeginPurchaseRes&) {}
     virtual void onPostVerifyPurchase(bool /*ok*/, const ShopVerifyPurchaseRes&) {}
+    virtual void onPostVerifyPurchaseUnanswered(const ShopVerifyPurchaseReq&) {}
     virtual void doCheckUnfinishedPurchases() {}
+    /// Another player, or nobody, is logged in now.
+    virtual void onPlayerChange() {}
 
     /// Installs products, of which there is at least one, with their prices and currency.
     void setProducts(std::vector<ProductPtr> products);
@@ -129,6 +139,7 @@ private:
     static inline ShopMans _supportedShopMans;
     static inline ShopMans _activeShopMans;
     static inline int _playerLevel = 0;
+    static inline int64_t _playerId = 0;
 
     std::vector<ProductPtr> _products;
     std::vector<double> _prices;

@@ -62,6 +62,16 @@ void ShopMan::setPlayerLevel(int level) {
     checkActivateShopMans();
 }
 
+void ShopMan::setPlayerId(int64_t id) {
+    if (id == _playerId)
+        return;
+    _playerId = id;
+    for (const auto& [platform, man] : _supportedShopMans)
+        man->onPlayerChange();
+    if (id != 0)
+        checkUnfinishedPurchases();
+}
+
 void ShopMan::checkActivateShopMans() {
     for (const auto& [platform, man] : _supportedShopMans)
         man->checkActivate();

@@ -7,8 +7,9 @@ namespace {
 
 using Billing = GooglePlayPurchaseHelper;
 
-TransactionRecord toRecord(const GooglePlayPurchase& purchase) {
+TransactionRecord toRecord(const GooglePlayPurchase& purchase, int64_t buyer) {
     TransactionRecord record;
+    record.userId = buyer;
     record.sku = purchase.sku;
     record.packageName = purchase.packageName;
     record.purchaseData = purchase.purchaseData;
@@ -52,7 +53,6 @@ void GooglePlayShopMan::onFinishInit(const GooglePlayFinishInitEvent& event) {
 void GooglePlayShopMan::onShopConfig(const GooglePlayShopConfig&) {
     if (_initialized)
         queryInventory();
-    sendVerifyPurchases();
 }
 
 void GooglePlayShopMan::queryInventory() const {
@@ -86,14 +86,17 @@ void GooglePlayShopMan::onFinishQueryInventory(const GooglePlayFinishQueryInvent
 
 void GooglePlayShopMan::doBuyProduct(const ShopProduct& product) {
     sendVerifyPurchases();
+    _buyingPlayerId = getPlayerId();
     Billing::purchase(product.productId, asChannelProduct(product).skuType, "");
 }
 
 void GooglePlayShopMan::onFinishPurchase(const GooglePlayFinishPurchaseEvent& event) {
     if (!event.succeeded())
         onPostBuyProductFailed();
-    else if (event.purchase)
+    else if (event.purchase) {
+        _buyers[event.purchase->orderId] = _buyingPlayerId;
         Billing::consume(*event.purchase);
+    }
 }
 
 void GooglePlayShopMan::onFinishConsume(const GooglePlayFinishConsumeEvent& event) {
@@ -104,15 +107,19 @@ void GooglePlayShopMan::onFinishConsume(const GooglePlayFinishConsumeEvent& even
     }
     if (!event.purchase)
         return;
-    _pendingPurchases.add(toRecord(*event.purchase));
+    // One that the store handed in again belongs to whoever is logged in.
+    const auto buyer = _buyers.extract(event.purchase->orderId);
+    _pendingPurchases.add(toRecord(*event.purchase, buyer.empty() ? getPlayerId() : buyer.mapped()));
     if (_shopReqToServerCallback) {
         sendVerifyPurchases();
         onPostBuyProductSuccess(event.purchase->sku, event.purchase->orderId);
     }
 }
 
-void GooglePlayShopMan::sendVerifyPurchases() const {
-    for (const TransactionRecord& record : _pendingPurchases.all()) {
+void GooglePlayShopMan::sendVerifyPurchases() {
+    if (!_shopReqToServerCallback)
+        return;
+    for (const TransactionRecord& record : _pendingPurchases.startVerifying(getPlayerId())) {
         GooglePlayVerifyPurchaseReq request;
         request.packageName = record.packageName;
         request.purchaseData = record.purchaseData;
@@ -126,9 +133,16 @@ void GooglePlayShopMan::onPostVerifyPurchase(bool ok, const ShopVerifyPurchaseRe
     const auto* verdict = dynamic_cast<const GooglePlayVerifyPurchaseRes*>(&result);
     if (!verdict)
         return;
-    _pendingPurchases.remove(verdict->orderId);
-    if (ok)
+    const std::optional<TransactionRecord> order = _pendingPurchases.take(verdict->orderId);
+    // A verdict on an order that waits no more repeats an earlier one, and another player's purchase is not this
+    // player's to hear of; the server has credited its buyer.
+    if (ok && order && order->userId == getPlayerId())
         onPostVerifyPurchaseSuccess(result, verdict->orderId);
+}
+
+void GooglePlayShopMan::onPostVerifyPurchaseUnanswered(const ShopVerifyPurchaseReq& request) {
+    if (const auto* order = dynamic_cast<const GooglePlayVerifyPurchaseReq*>(&request))
+        _pendingPurchases.stopVerifying(order->orderId);
 }
 
 } // namespace qel

@@ -34,21 +34,37 @@ void PendingPurchases::add(const TransactionRecord& record) {
     save();
 }
 
-void PendingPurchases::remove(const std::string& orderId) {
-    if (m_byOrderId.erase(orderId) > 0)
-        save();
+std::optional<TransactionRecord> PendingPurchases::take(const std::string& orderId) {
+    m_verifying.erase(orderId);
+    auto entry = m_byOrderId.extract(orderId);
+    if (entry.empty())
+        return std::nullopt;
+    save();
+    return std::move(entry.mapped());
 }
 
-std::vector<TransactionRecord> PendingPurchases::all() const {
+std::vector<TransactionRecord> PendingPurchases::startVerifying(int64_t playerId) {
     std::vector<TransactionRecord> records;
-    for (const auto& [orderId, record] : m_byOrderId)
-        records.push_back(record);
+    if (playerId == 0)
+        return records;
+    bool claimed = false;
+    for (auto& [orderId, record] : m_byOrderId) {
+        if (record.userId == 0) {
+            record.userId = playerId;
+            claimed = true;
+        }
+        if (record.userId == playerId && m_verifying.insert(orderId).second)
+            records.push_back(record);
+    }
+    if (claimed)
+        save();
     return records;
 }
 
 void PendingPurchases::save() const {
     SavedPurchases saved;
-    saved.purchases = all();
+    for (const auto& [orderId, record] : m_byOrderId)
+        saved.purchases.push_back(record);
     if (!CommonUtils::saveObjectToFile(filePath(), saved, settings::kPendingPurchasesKey,
                                        settings::kPendingPurchasesOffset, settings::kPendingPurchasesMask, true))
         engine::log("error:PendingPurchases::save, write failed, count={}", saved.purchases.size());

@@ -11,6 +11,7 @@ void MOLShopMan::init() {
 }
 
 void MOLShopMan::doBuyProduct(const ShopProduct& product) {
+    _paymentId.reset();
     MOLBeginPurchaseReq request;
     request.purchasePlatform = getPurchasePlatform();
     sendToServer(request, product.productId);
@@ -27,8 +28,9 @@ void MOLShopMan::onPostBeginPurchase(bool ok, const ShopBeginPurchaseRes& result
 }
 
 void MOLShopMan::onFinishBuyProduct(const MOLOnFinishPayEvent& event) {
-    if (event.paymentId != _paymentId)
+    if (!_paymentId || event.paymentId != *_paymentId)
         return;
+    _paymentId.reset();
     if (event.failed)
         return onPostBuyProductFailed();
     MOLVerifyPurchaseReq request;

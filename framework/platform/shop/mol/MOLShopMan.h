@@ -5,6 +5,8 @@
 #include "framework/platform/shop/mol/MOLPurchaseHelper.h"
 #include "framework/platform/shop/mol/MOLRecords.h"
 
+#include <optional>
+
 namespace qel {
 
 /// How both MOL channels sell: the game server opens a payment, and the player pays on its web page.
@@ -18,8 +20,9 @@ private:
     void onFinishBuyProduct(const MOLOnFinishPayEvent& event);
     void onPostVerifyPurchase(bool ok, const ShopVerifyPurchaseRes& result) override;
 
-    /// Of the payment that was opened last. Both channels hear every report, and know their own by it.
-    std::string _paymentId;
+    /// Of the payment that the server opened for the purchase under way, until its report comes; empty while there is
+    /// none. Both channels hear every report, and know their own by it.
+    std::optional<std::string> _paymentId;
 };
 
 /// Sells for the points in a MOL wallet.
