@@ -2,6 +2,7 @@
 
 #include "Classes/logic/model/Game.h"
 #include "Classes/logic/model/Lookup.h"
+#include "Classes/logic/requests/MsgMan.h"
 #include "engine/files/KeyValueStore.h"
 
 namespace {
@@ -21,7 +22,15 @@ LogicMan& LogicMan::getInstance() {
     return *s_instance;
 }
 
-LogicMan::LogicMan() : m_player(Game::getInstance().player) {
+LogicMan::LogicMan()
+    : m_player(Game::getInstance().player),
+      m_rollRecount({.askForList = [](const ReplyCallbacks& callbacks) {
+                         return MsgMan::getInstance().getAllGameData(callbacks);
+                     },
+                     .askFor = [](RollRecount::Target target, const ReplyCallbacks& callbacks) {
+                         return target.isRun ? MsgMan::getInstance().getTournamentMatchData(target.id, callbacks)
+                                             : MsgMan::getInstance().getGamblingData(target.id, callbacks);
+                     }}) {
     auto& store = engine::KeyValueStore::getInstance();
     m_firstInstall = store.getStringForKey(kInstalledKey).empty();
     if (m_firstInstall)
@@ -88,7 +97,7 @@ void LogicMan::onAnnouncementProcessed() {
 
 void LogicMan::forgetAccountState() {
     cancelCurMatch();
-    m_rollRecount = RollRecount::None;
+    m_rollRecount.forget();
     m_askedUnlisted.clear();
     m_liveMatch->resetData();
     m_otherPlayer.resetData();

@@ -183,9 +183,7 @@ void LogicMan::registerForPushes() {
 
 void LogicMan::onPrtcError(const S2CError& reply) {
     m_awaitedGiftsOwner.reset();
-    // It may answer the request for the list or for the board's match; the next roll will count again.
-    if (m_rollRecount != RollRecount::None)
-        m_rollRecount = RollRecount::Due;
+    m_rollRecount.onError();
     Screens& screens = Screens::getInstance();
     screens.stopBusy();
     if (EventMan::getInstance().hasEventListener(kEventTypeLoginFail)) {
