@@ -117,6 +117,8 @@ void LogicMan::onPrtcTournamentRecord(const S2CTournamentRecord& reply) {
 void LogicMan::onPrtcTournamentExpire(const S2CTournamentExpire& reply) {
     // A run that has closed may be the answer to the recount's request for it, and no rolls follow.
     m_rollRecount.endsWith({.isRun = true, .id = reply.serialNumber});
+    if (!m_player.tournament.getTournamentMatchByID(reply.serialNumber))
+        return;
     m_player.tournament.removeTournamentMatchByID(reply.serialNumber);
     EventMan::raise(kEventTypeTournamentExpire);
 }
