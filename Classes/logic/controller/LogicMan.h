@@ -132,8 +132,8 @@ public:
 
     // --- Received gifts
 
-    /// Asks for the gifts of a user from that index on; index 0 starts the list afresh. While a page of that user's is
-    /// unanswered no second one is asked for. True when one is on its way.
+    /// Asks for the gifts of a user from that index on, which the reply adds to those held. While a page of that user's
+    /// is unanswered no second one is asked for. True when one is on its way.
     bool requestGiftPage(int64_t userId, int index);
     /// Asks for all that the screens about a user show: the profile, the statistics and the first gifts.
     void requestProfile(int64_t userId);
