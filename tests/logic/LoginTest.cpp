@@ -112,8 +112,9 @@ TEST_F(Session, ALostSignUpDoesNotBlockTheNextLogin) {
     EXPECT_TRUE(logic().isLogin());
 }
 
-TEST_F(Session, ASavePathOutsideTheDocumentsIsNeverWritten) {
-    for (const std::string path : {"", "", "../outside", "saves/../../outside"}) {
+TEST_F(Session, ALoginWithoutASavePathInsideTheDocumentsFailsAndWritesNothing) {
+    const std::string outside = qel::ClientUtils::getInternalDocumentDirectory() + "/../outside";
+    for (const std::string path : {"", "../outside", "saves/../../outside"}) {
         S2CUserLogin reply = server.loginReply();
         reply.localDataSavePath = path;
         server.answer<C2SUserLogin>(reply);
@@ -121,10 +122,15 @@ TEST_F(Session, ASavePathOutsideTheDocumentsIsNeverWritten) {
         logic().login(guest());
         settle();
 
-        EXPECT_THAT(screens.scenes, ElementsAre("hub")) << path;
-        EXPECT_TRUE(logic().isLogin());
-        EXPECT_FALSE(logic().saveData()) << path;
+        EXPECT_THAT(screens.scenes, ElementsAre("login")) << path;
+        EXPECT_FALSE(logic().isLogin());
+        EXPECT_EQ(qel::AccountMan::getInstance().type, qel::AccountType::None) << path;
+        EXPECT_FALSE(std::filesystem::exists(outside));
     }
+    server.answer<C2SUserLogin>(server.loginReply());
+    logic().login(guest());
+    settle();
+    EXPECT_TRUE(logic().isLogin()) << "the next login is not held up";
 }
 
 TEST_F(Session, LoggingInToTheSameAccountKeepsItsDataAndTheScreen) {

@@ -120,12 +120,15 @@ void LogicMan::logout(bool showLogin) {
 
 void LogicMan::onPrtcUserLogin(const S2CUserLogin& reply) {
     Screens::getInstance().stopBusy();
-    startAdPolicy(reply.reachAdLevel);
-
     AccountMan& accounts = AccountMan::getInstance();
     qel::Account account = m_loginAccount;
     account.dataPath = savePathFor(reply.localDataSavePath);
-    if (!account.dataPath.empty() && account.dataPath == accounts.dataPath) {
+    // Without a place for its save the account would be played and then lost, so the login has failed.
+    if (account.dataPath.empty())
+        return logout(true);
+    startAdPolicy(reply.reachAdLevel);
+
+    if (account.dataPath == accounts.dataPath) {
         accounts.setLoginAccount(account);
         Game::getInstance().token = reply.token;
     } else {
