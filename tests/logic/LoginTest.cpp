@@ -165,8 +165,12 @@ TEST_F(Session, NothingOfAnAccountIsLeftAfterItsLogout) {
     receive(S2CLiveFriendNoticePush());
     logic().getLiveMatch()->id = 5;
     logic().setChatOppId(8);
+    S2CShareBonusTime share;
+    share.nextTimeToBonusShare = ScriptedServer::kTime + 3600;
+    receive(share);
 
     receive(errorOf(ServerError::LoginElsewhere));
+    EXPECT_EQ(player().nextTimeToBonusShare, 0);
     EXPECT_EQ(screens.scenes.back(), "login");
     EXPECT_EQ(Game::getInstance().token, "");
     EXPECT_EQ(logic().getAnnouncement(), nullptr);
@@ -181,6 +185,7 @@ TEST_F(Session, NothingOfAnAccountIsLeftAfterItsLogout) {
     logic().login(guest());
     passTime(2s);
     EXPECT_FALSE(screens.challenge);
+    EXPECT_EQ(player().nextTimeToBonusShare, share.nextTimeToBonusShare) << "it comes back with the account's save";
 }
 
 TEST_F(Session, ErrorsAreShownAndThenActedOn) {

@@ -96,6 +96,8 @@ void LogicMan::onAnnouncementProcessed() {
 }
 
 void LogicMan::forgetAccountState() {
+    // The player's reset keeps it, and the next account must not inherit it.
+    m_player.nextTimeToBonusShare = 0;
     cancelCurMatch();
     m_rollRecount.forget();
     m_askedUnlisted.clear();
