@@ -27,9 +27,10 @@ protected:
     std::vector<std::string> asked;
     std::vector<std::function<void()>> failures;
     RollRecount recount{{.askForList = [this](const ReplyCallbacks& callbacks) { return take("list", callbacks); },
-                         .askFor = [this](Target target, const ReplyCallbacks& callbacks) {
-                             return take((target.isRun ? "run " : "match ") + std::to_string(target.id), callbacks);
-                         }}};
+                         .askFor =
+                             [this](Target target, const ReplyCallbacks& callbacks) {
+                                 return take((target.isRun ? "run " : "match ") + std::to_string(target.id), callbacks);
+                             }}};
 };
 
 TEST_F(Recount, TheListAndThenTheBoardsMatchOrRunEndIt) {

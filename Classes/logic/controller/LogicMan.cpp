@@ -14,6 +14,17 @@ void dropOldest(auto& queue) {
         queue.pop_front();
 }
 
+// The recount of rolls asks through the request API.
+bool askForEverything(const ReplyCallbacks& callbacks) {
+    return MsgMan::getInstance().getAllGameData(callbacks);
+}
+
+bool askForCards(RollRecount::Target target, const ReplyCallbacks& callbacks) {
+    MsgMan& requests = MsgMan::getInstance();
+    return target.isRun ? requests.getTournamentMatchData(target.id, callbacks)
+                        : requests.getGamblingData(target.id, callbacks);
+}
+
 } // namespace
 
 // Screens that are destroyed at exit still stop their polls.
@@ -23,14 +34,7 @@ LogicMan& LogicMan::getInstance() {
 }
 
 LogicMan::LogicMan()
-    : m_player(Game::getInstance().player),
-      m_rollRecount({.askForList = [](const ReplyCallbacks& callbacks) {
-                         return MsgMan::getInstance().getAllGameData(callbacks);
-                     },
-                     .askFor = [](RollRecount::Target target, const ReplyCallbacks& callbacks) {
-                         return target.isRun ? MsgMan::getInstance().getTournamentMatchData(target.id, callbacks)
-                                             : MsgMan::getInstance().getGamblingData(target.id, callbacks);
-                     }}) {
+    : m_player(Game::getInstance().player), m_rollRecount({.askForList = askForEverything, .askFor = askForCards}) {
     auto& store = engine::KeyValueStore::getInstance();
     m_firstInstall = store.getStringForKey(kInstalledKey).empty();
     if (m_firstInstall)

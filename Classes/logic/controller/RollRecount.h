@@ -60,6 +60,6 @@ private:
 
     Requests m_requests;
     Stage m_stage = Stage::Idle;
-    Target m_reopened;  ///< The match or run asked for again.
-    int m_step = 0;     ///< Counts the requests, so that only the latest one's failure counts.
+    Target m_reopened; ///< The match or run asked for again.
+    int m_step = 0;    ///< Counts the requests, so that only the latest one's failure counts.
 };
