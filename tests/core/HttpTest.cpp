@@ -103,16 +103,41 @@ TEST_F(Http, AnAnswerThatIsNoMessageCompletesTheRequestWithNone) {
     EXPECT_THAT(log.text(), HasSubstr("error:HttpProtocolMan, received invalid protocol"));
 }
 
-TEST_F(Http, ARequestOverTheSizeLimitIsDroppedAndNeverCompletes) {
+TEST_F(Http, ARequestThatCannotBePackedOrIsOverTheSizeLimitFailsOnALaterFrameUnsent) {
+    /// Writes no text, which does not deflate.
+    struct Mute : ProtocolCoder {
+        void encode(const Protocol&, std::string&) const override {}
+        std::unique_ptr<Protocol> decode(const std::string&) const override { return nullptr; }
+    };
+    const Mute mute;
     server.serve("/api", {R"({"type": 200000})"});
     Chat chat;
     chat.text.assign(65536 - encodeJson(chat).size(), 'x');
     EXPECT_THAT(send(chat, {}), ElementsAre(kVoidReply));
     EXPECT_TRUE(server.requests().at(0).body == encodeJson(chat));
+    EXPECT_EQ(log.text(), "");
 
     chat.text += 'x';
-    EXPECT_THAT(send(chat, {}), IsEmpty());
-    EXPECT_EQ(log.text(), "error:HttpProtocolMan::post, protocol length invalid, length=65537\n");
+    const std::vector<const ProtocolCoder*> coders{&JsonProtocolCoder::getDefaultInstance(), &mute};
+    for (const ProtocolCoder* coder : coders) {
+        std::vector<int> replies;
+        auto loader = ProtocolLoader::newInstance();
+        loader->coder = coder;
+        loader->compress = coder == &mute;
+        loader->autoDelete = true;
+        loader->addEventListener(kEventTypeProtocolLoaderComplete, this, [&](const ProtocolLoaderCompleteEvent& event) {
+            replies.push_back(event.protocol ? event.protocol->type : kNoReply);
+        });
+        loader->post(server.url("/api"), chat, kTimeout);
+        EXPECT_THAT(replies, IsEmpty());
+        const std::weak_ptr<ProtocolLoader> watch = std::exchange(loader, nullptr);
+        ASSERT_TRUE(deliverEventsUntilIdle());
+        EXPECT_THAT(replies, ElementsAre(kNoReply));
+        EXPECT_TRUE(watch.expired());
+    }
+    EXPECT_EQ(server.requests().size(), 1u);
+    EXPECT_EQ(log.text(), "error:HttpProtocolMan::post, protocol length invalid, length=65537\n"
+                          "error:HttpProtocolMan::post, compress failed, length=0\n");
 }
 
 TEST_F(Http, TheSharedTransportProcessesAReplyOrReportsTheRequest) {
@@ -185,20 +210,22 @@ TEST_F(Http, AQueueRunsFourRequestsAtOnceAndHoldsTheClockUntilAllAreDone) {
 
 TEST_F(Http, AOneShotLoaderIsGoneAfterwardsAndReleasesItsListenersOnTheMainThread) {
     server.on("/echo", [](const LoopbackServer::Request& request) { return LoopbackServer::Response{request.body}; });
-    auto loader = newLoader();
-    loader->setCompress(true);
-    loader->setEncryptKey("same", "same");
-    std::shared_ptr<void> onRelease(nullptr, [](void*) { EXPECT_TRUE(Thread::isInMainThread()); });
-    loader->addEventListener(kEventTypeLoadFailed, &log, [loader, onRelease = std::move(onRelease)] {});
-    loader->post(server.url("/echo"), "", "", kTimeout, HttpMan::kDownloadQueue);
+    // Empty data does not compress, so it is not sent and only fails.
+    for (const std::string& data : {""s, "a\0b"s}) {
+        auto loader = newLoader();
+        loader->setCompress(true);
+        loader->setEncryptKey("same", "same");
+        std::shared_ptr<void> onRelease(nullptr, [](void*) { EXPECT_TRUE(Thread::isInMainThread()); });
+        loader->addEventListener(kEventTypeLoadFailed, &log, [loader, onRelease = std::move(onRelease)] {});
+        loader->post(server.url("/echo"), data, "", kTimeout, HttpMan::kDownloadQueue);
+        EXPECT_EQ(loader->getIdentity(), server.url("/echo"));
+        const std::weak_ptr<URLLoader> watch = std::exchange(loader, nullptr);
+        ASSERT_TRUE(deliverEventsUntilIdle());
+        EXPECT_TRUE(watch.expired());
+    }
     EXPECT_EQ(log.text(), "error:URLLoader::post, compress failed, length=0\n");
-
-    loader->post(server.url("/echo"), "a\0b"s, "", kTimeout, HttpMan::kDownloadQueue);
-    EXPECT_EQ(loader->getIdentity(), server.url("/echo"));
-    const std::weak_ptr<URLLoader> watch = std::exchange(loader, nullptr);
-    ASSERT_TRUE(deliverEventsUntilIdle());
-    EXPECT_THAT(heard, ElementsAre("start", "got a\0b"s));
-    EXPECT_TRUE(watch.expired());
+    EXPECT_THAT(heard, ElementsAre("failed", "start", "got a\0b"s));
+    EXPECT_EQ(server.requests().size(), 1u);
 }
 
 TEST_F(Http, StoppingTheServiceDropsWaitingRequestsUnanswered) {

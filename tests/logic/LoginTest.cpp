@@ -112,8 +112,9 @@ TEST_F(Session, ALostSignUpDoesNotBlockTheNextLogin) {
     EXPECT_TRUE(logic().isLogin());
 }
 
-TEST_F(Session, ASavePathOutsideTheDocumentsIsNeverWritten) {
-    for (const std::string path : {"", "", "../outside", "saves/../../outside"}) {
+TEST_F(Session, ALoginWithoutASavePathInsideTheDocumentsFailsAndWritesNothing) {
+    const std::string outside = qel::ClientUtils::getInternalDocumentDirectory() + "/../outside";
+    for (const std::string path : {"", "../outside", "saves/../../outside"}) {
         S2CUserLogin reply = server.loginReply();
         reply.localDataSavePath = path;
         server.answer<C2SUserLogin>(reply);
@@ -121,10 +122,15 @@ TEST_F(Session, ASavePathOutsideTheDocumentsIsNeverWritten) {
         logic().login(guest());
         settle();
 
-        EXPECT_THAT(screens.scenes, ElementsAre("hub")) << path;
-        EXPECT_TRUE(logic().isLogin());
-        EXPECT_FALSE(logic().saveData()) << path;
+        EXPECT_THAT(screens.scenes, ElementsAre("login")) << path;
+        EXPECT_FALSE(logic().isLogin());
+        EXPECT_EQ(qel::AccountMan::getInstance().type, qel::AccountType::None) << path;
+        EXPECT_FALSE(std::filesystem::exists(outside));
     }
+    server.answer<C2SUserLogin>(server.loginReply());
+    logic().login(guest());
+    settle();
+    EXPECT_TRUE(logic().isLogin()) << "the next login is not held up";
 }
 
 TEST_F(Session, LoggingInToTheSameAccountKeepsItsDataAndTheScreen) {
@@ -159,8 +165,12 @@ TEST_F(Session, NothingOfAnAccountIsLeftAfterItsLogout) {
     receive(S2CLiveFriendNoticePush());
     logic().getLiveMatch()->id = 5;
     logic().setChatOppId(8);
+    S2CShareBonusTime share;
+    share.nextTimeToBonusShare = ScriptedServer::kTime + 3600;
+    receive(share);
 
     receive(errorOf(ServerError::LoginElsewhere));
+    EXPECT_EQ(player().nextTimeToBonusShare, 0);
     EXPECT_EQ(screens.scenes.back(), "login");
     EXPECT_EQ(Game::getInstance().token, "");
     EXPECT_EQ(logic().getAnnouncement(), nullptr);
@@ -175,6 +185,7 @@ TEST_F(Session, NothingOfAnAccountIsLeftAfterItsLogout) {
     logic().login(guest());
     passTime(2s);
     EXPECT_FALSE(screens.challenge);
+    EXPECT_EQ(player().nextTimeToBonusShare, share.nextTimeToBonusShare) << "it comes back with the account's save";
 }
 
 TEST_F(Session, ErrorsAreShownAndThenActedOn) {

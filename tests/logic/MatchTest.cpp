@@ -111,8 +111,14 @@ TEST_F(Matches, LateRepliesForAnotherMatchLeaveTheOpenOneAlone) {
     const GameMatchPtr other = list(2, MatchStatus::MyTurn);
     logic().setCurMatch(open);
 
-    receiveFor<S2CGamblingRoll>(2);
-    EXPECT_EQ(other->roll.rollCount, 1);
+    S2CGamblingRoll roll;
+    roll.gamblingId = 2;
+    roll.dice = {6, 6, 6, 6, 6};
+    for (int count = 0; count < 4; ++count)
+        receive(roll);
+    EXPECT_EQ(other->roll.dice, GameMatch().roll.dice);
+    EXPECT_EQ(other->roll.rollCount, 0);
+    EXPECT_EQ(other->bonusRollsUsed, 0);
     data(2, MatchStatus::OpponentTurn);
     receiveFor<S2CGamblingSurrender>(2);
 
@@ -120,6 +126,11 @@ TEST_F(Matches, LateRepliesForAnotherMatchLeaveTheOpenOneAlone) {
     EXPECT_EQ(open->getStatus(), MatchStatus::MyTurn);
     EXPECT_EQ(open->roll.rollCount, 0);
     EXPECT_THAT(heard(), ElementsAre(kEventTypeUpdateGamblingData));
+    // The server has thrown rolls that no board counted, so the next roll counts again first.
+    EXPECT_FALSE(logic().rollDice(1, {}));
+    settle();
+    EXPECT_EQ(server.countOf(C2SGamblingAndTournamentInfo::kType), 1);
+    EXPECT_EQ(server.countOf(C2SGamblingRoll::kType), 0);
 }
 
 TEST_F(Matches, AnEndInTheListFillsTheLastBoxAndIsQueuedOnce) {
@@ -190,6 +201,43 @@ TEST_F(Matches, ARollWithoutAnAnswerHasTheRollsOfItsTurnToldAgainToTheSameRecord
                 ElementsAre(kEventTypeUpdateGamblingData, kEventTypeReceiveDiceResult, kEventTypeReceiveDiceResult));
     // Unlike the list at login, this one leaves the finished matches and their news.
     EXPECT_EQ(logic().getCompletedMatch(), ended);
+    EXPECT_TRUE(logic().rollDice(1, {}));
+}
+
+TEST_F(Matches, ABoardLeftWhileItsRollsAreToldAgainHasThemToldOnceMoreAtItsNextRoll) {
+    const GameMatchPtr match = list(1, MatchStatus::MyTurn);
+    logic().setCurMatch(match);
+    server.lose(C2SGamblingRoll::kType, 1);
+    ASSERT_TRUE(logic().rollDice(1, {}));
+    settle();
+    S2CGamblingAndTournamentInfo everything;
+    GamblingProgressItem& entry = everything.gamblingList.emplace_back();
+    entry.gamblingId = 1;
+    entry.status = static_cast<int>(MatchStatus::MyTurn);
+    receive(everything);
+    settle();
+    EXPECT_EQ(server.countOf(C2SGamblingData::kType), 1);
+
+    logic().cancelCurMatch();
+    S2CGamblingData cards;
+    cards.gamblingId = 1;
+    cards.status = entry.status;
+    cards.myData.boxes = cards.opponentData.boxes = ScoreCard().boxes;
+    S2CGamblingRoll retold;
+    retold.gamblingId = 1;
+    retold.dice = {1, 2, 3, 4, 5};
+    receive(cards);
+    receive(retold);
+    EXPECT_EQ(logic().getCurMatch(), nullptr);
+    EXPECT_EQ(match->roll.rollCount, 0);
+
+    logic().setCurMatch(match);
+    server.answer<C2SGamblingAndTournamentInfo>(everything);
+    server.answer<C2SGamblingData>(cards, retold);
+    EXPECT_FALSE(logic().rollDice(1, {}));
+    settle();
+    EXPECT_EQ(match->roll.rollCount, 1);
+    EXPECT_EQ(match->roll.dice, retold.dice);
     EXPECT_TRUE(logic().rollDice(1, {}));
 }
 

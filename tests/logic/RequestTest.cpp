@@ -2,6 +2,8 @@
 #include "Classes/protocol/MatchMessages.h"
 #include "tests/support/LogicTest.h"
 
+#include <random>
+
 namespace test {
 namespace {
 
@@ -61,6 +63,17 @@ TEST_F(Requests, ALostRollIsReportedAndNeverSentAgain) {
     EXPECT_EQ(roll["gamblingId"].asInt64(), int64_t{1} << 40);
     EXPECT_EQ(roll["thirdFixed"], true);
     EXPECT_EQ(roll["fourthFixed"], false);
+}
+
+TEST_F(Requests, OneTooLargeToSendFailsOnALaterFrame) {
+    std::mt19937 noise(1);
+    std::vector<signed char> photo(70000);
+    std::ranges::generate(photo, [&] { return static_cast<signed char>(noise()); });
+    requests.uploadPortrait(photo, noting());
+    EXPECT_THAT(outcomes, testing::IsEmpty());
+    settle();
+    EXPECT_THAT(outcomes, ElementsAre("lost"));
+    EXPECT_EQ(server.countOf(C2SUserPortrait::kType), 0);
 }
 
 TEST_F(Requests, ADetachedListenersRepliesGoNowhere) {

@@ -48,10 +48,13 @@ TEST_F(Tournaments, ARunIsHeldOnceAndStopsBeingCurrentWhenItExpires) {
     EXPECT_EQ(tournament().getTournamentMatches().size(), 2u);
     EXPECT_EQ(logic().getCurTournamentMatch(), shown);
 
+    listenTo({kEventTypeTournamentExpire});
     S2CTournamentExpire expiry;
     expiry.serialNumber = 5;
     receive(expiry);
     EXPECT_EQ(logic().getCurTournamentMatch(), nullptr);
+    receive(expiry);
+    EXPECT_EQ(heard().size(), 1u) << "a run that is not held is not told of";
     openRun(6);
     EXPECT_EQ(logic().getCurTournamentMatch()->serialNumber, 6);
 }

@@ -72,6 +72,23 @@ TEST_F(PlayerScreens, OnePlayersGiftsNeverShowUnderAnothersName) {
     EXPECT_EQ(giftList().getItemCount(), 1);
 }
 
+TEST_F(PlayerScreens, TheFirstPageJoinsTheGiftsHeldAndAGiftBoughtForAnotherReloadsTheirList) {
+    receive(giftsOf(player().id, {1, 2}));
+    logic().requestGiftPage(player().id, 0);
+    play(1);
+    EXPECT_EQ(player().getGifts().size(), 2u);
+
+    introduce(kOscar);
+    server.answer<C2SGiftReceivedList>(giftsOf(kOscar, {4}));
+    open(UIPlayerGift::create(Whose::Other));
+    ASSERT_EQ(giftList().getItemCount(), 1);
+    server.answer<C2SGiftReceivedList>(giftsOf(kOscar, {5, 4}));
+    receive(S2CGiftGive());
+    play(1);
+    EXPECT_EQ(logic().getOtherPlayer().getGifts().size(), 2u);
+    EXPECT_EQ(giftList().getItemCount(), 2);
+}
+
 TEST_F(PlayerScreens, APickedPhotoIsUploadedAndKept) {
     S2CUserPortrait stored;
     stored.portraitUrl = server.http().url("/portraits/me.jpg");

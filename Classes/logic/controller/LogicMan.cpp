@@ -2,6 +2,7 @@
 
 #include "Classes/logic/model/Game.h"
 #include "Classes/logic/model/Lookup.h"
+#include "Classes/logic/requests/MsgMan.h"
 #include "engine/files/KeyValueStore.h"
 
 namespace {
@@ -13,6 +14,17 @@ void dropOldest(auto& queue) {
         queue.pop_front();
 }
 
+// The recount of rolls asks through the request API.
+bool askForEverything(const ReplyCallbacks& callbacks) {
+    return MsgMan::getInstance().getAllGameData(callbacks);
+}
+
+bool askForCards(RollRecount::Target target, const ReplyCallbacks& callbacks) {
+    MsgMan& requests = MsgMan::getInstance();
+    return target.isRun ? requests.getTournamentMatchData(target.id, callbacks)
+                        : requests.getGamblingData(target.id, callbacks);
+}
+
 } // namespace
 
 // Screens that are destroyed at exit still stop their polls.
@@ -21,7 +33,8 @@ LogicMan& LogicMan::getInstance() {
     return *s_instance;
 }
 
-LogicMan::LogicMan() : m_player(Game::getInstance().player) {
+LogicMan::LogicMan()
+    : m_player(Game::getInstance().player), m_rollRecount({.askForList = askForEverything, .askFor = askForCards}) {
     auto& store = engine::KeyValueStore::getInstance();
     m_firstInstall = store.getStringForKey(kInstalledKey).empty();
     if (m_firstInstall)
@@ -87,8 +100,10 @@ void LogicMan::onAnnouncementProcessed() {
 }
 
 void LogicMan::forgetAccountState() {
+    // The player's reset keeps it, and the next account must not inherit it.
+    m_player.nextTimeToBonusShare = 0;
     cancelCurMatch();
-    m_rollRecount = RollRecount::None;
+    m_rollRecount.forget();
     m_askedUnlisted.clear();
     m_liveMatch->resetData();
     m_otherPlayer.resetData();

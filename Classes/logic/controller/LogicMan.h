@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/logic/Screens.h"
+#include "Classes/logic/controller/RollRecount.h"
 #include "Classes/logic/model/LiveGameMatch.h"
 #include "Classes/logic/model/Player.h"
 #include "engine/base/Immortal.h"
@@ -131,8 +132,8 @@ public:
 
     // --- Received gifts
 
-    /// Asks for the gifts of a user from that index on; index 0 starts the list afresh. While a page of that user's is
-    /// unanswered no second one is asked for. True when one is on its way.
+    /// Asks for the gifts of a user from that index on, which the reply adds to those held. While a page of that user's
+    /// is unanswered no second one is asked for. True when one is on its way.
     bool requestGiftPage(int64_t userId, int index);
     /// Asks for all that the screens about a user show: the profile, the statistics and the first gifts.
     void requestProfile(int64_t userId);
@@ -257,32 +258,15 @@ private:
     Player& playerWithId(int64_t userId);
     void restartLotteryCountdown(int seconds);
 
-    /// Where the client stands in counting a turn's rolls again. A roll reply carries only the dice, so a client that
-    /// missed one counts a roll fewer than the server. The list of everything makes the server take the rolls of each
-    /// turn in progress as unknown to the client, which drops its counts in turn; opening a match or run then has the
-    /// server send each roll of its turn again.
-    enum class RollRecount {
-        None,
-        Due,       ///< The counts may be wrong, and the next roll asks for the list instead.
-        Listing,   ///< The list is on its way.
-        Reopening, ///< The list has dropped the counts; the board's match or run is on its way with its rolls.
-    };
+    /// Has the rolls of the turns in progress counted again, unless nobody is logged in.
     void recountRolls();
-    [[nodiscard]] ReplyCallbacks recountStepCallbacks();
     [[nodiscard]] bool mayRoll();
     void takeRecountList(const struct S2CGamblingAndTournamentInfo& reply);
     /// Replaces what the list tells of the matches and keeps the records, since screens hold them.
     void takeListedMatches(const std::vector<GamblingProgressItem>& entries);
     void takeListedRuns(const std::vector<TournamentDataItem>& items);
-    void reopenForRecount();
-    /// A match or a run, whose ids are counted apart.
-    struct RecountTarget {
-        bool isRun = false;
-        int64_t id = 0; ///< The match's id or the run's serial number.
-        bool operator==(const RecountTarget&) const = default;
-    };
-    /// True when that answer about a match or run ends the recount.
-    bool endsRecount(RecountTarget answered);
+    /// The match or run on the board, whose rolls the server counts.
+    [[nodiscard]] std::optional<RollRecount::Target> shownRollTarget() const;
     void takeProgress(const std::vector<GamblingProgressItem>& entries);
     /// Asks once for the entry of each match that I hold as running and the poll has left out.
     void askAfterUnlisted(const std::vector<GamblingProgressItem>& entries);
@@ -318,7 +302,5 @@ private:
     int m_lotteryLeftTime = 0;
     int m_tournamentLeftTime = 0;
 
-    RollRecount m_rollRecount = RollRecount::None;
-    RecountTarget m_recountReopened; ///< The match or run that the recount asks for again.
-    int m_recountStep = 0;           ///< Counts the recount's requests, so that only the latest one's failure counts.
+    RollRecount m_rollRecount;
 };

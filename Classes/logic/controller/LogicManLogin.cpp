@@ -121,12 +121,15 @@ void LogicMan::logout(bool showLogin) {
 
 void LogicMan::onPrtcUserLogin(const S2CUserLogin& reply) {
     Screens::getInstance().stopBusy();
-    startAdPolicy(reply.reachAdLevel);
-
     AccountMan& accounts = AccountMan::getInstance();
     qel::Account account = m_loginAccount;
     account.dataPath = savePathFor(reply.localDataSavePath);
-    if (!account.dataPath.empty() && account.dataPath == accounts.dataPath) {
+    // Without a place for its save the account would be played and then lost, so the login has failed.
+    if (account.dataPath.empty())
+        return logout(true);
+    startAdPolicy(reply.reachAdLevel);
+
+    if (account.dataPath == accounts.dataPath) {
         accounts.setLoginAccount(account);
         Game::getInstance().token = reply.token;
     } else {
@@ -185,9 +188,7 @@ void LogicMan::registerForPushes() {
 
 void LogicMan::onPrtcError(const S2CError& reply) {
     m_awaitedGiftsOwner.reset();
-    // It may answer the request for the list or for the board's match; the next roll will count again.
-    if (m_rollRecount != RollRecount::None)
-        m_rollRecount = RollRecount::Due;
+    m_rollRecount.onError();
     Screens& screens = Screens::getInstance();
     screens.stopBusy();
     if (EventMan::getInstance().hasEventListener(kEventTypeLoginFail)) {

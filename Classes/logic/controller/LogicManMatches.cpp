@@ -89,7 +89,7 @@ void LogicMan::askAfterUnlisted(const std::vector<GamblingProgressItem>& entries
 }
 
 void LogicMan::onPrtcGamblingAndTournamentInfo(const S2CGamblingAndTournamentInfo& reply) {
-    if (m_rollRecount != RollRecount::None)
+    if (!m_rollRecount.isIdle())
         return takeRecountList(reply);
     m_player.clearAllMatches();
     for (const GamblingProgressItem& entry : reply.gamblingList)
@@ -119,7 +119,7 @@ void LogicMan::takeListedMatches(const std::vector<GamblingProgressItem>& entrie
 
 // This is also how a match is opened: a screen asks for its data while no match is current.
 void LogicMan::onPrtcGamblingData(const S2CGamblingData& reply) {
-    const bool isRecount = endsRecount({.id = reply.gamblingId});
+    const bool isRecount = m_rollRecount.endsWith({.id = reply.gamblingId});
     const GameMatchPtr match = m_player.getMatchByID(reply.gamblingId);
     if (!match)
         return;
@@ -155,16 +155,20 @@ void LogicMan::onPrtcGamblingData(const S2CGamblingData& reply) {
     EventMan::raise(hasMoved && match == current ? kEventTypeDicePlayFinish : kEventTypeUpdateGamblingData);
 }
 
+// The dice go to the board's match alone. A roll of another match that I hold was thrown on the server, but the board
+// that would count it has been left, or was left when the rolls of its turn were told again.
 void LogicMan::onPrtcGamblingRoll(const S2CGamblingRoll& reply) {
-    const GameMatchPtr match = m_player.getMatchByID(reply.gamblingId);
-    if (!match)
+    const GameMatchPtr match = getCurMatch();
+    if (!match || match->id != reply.gamblingId) {
+        if (m_player.getMatchByID(reply.gamblingId))
+            m_rollRecount.noteUncountedRoll();
         return;
+    }
     match->roll.dice = reply.dice;
     if (++match->roll.rollCount > kRollsPerTurn)
         ++match->bonusRollsUsed;
     saveData();
-    if (match == getCurMatch())
-        EventMan::raise(kEventTypeReceiveDiceResult);
+    EventMan::raise(kEventTypeReceiveDiceResult);
 }
 
 void LogicMan::onPrtcGamblingSurrender(const S2CGamblingSurrender& reply) {

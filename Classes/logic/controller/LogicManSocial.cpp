@@ -102,8 +102,6 @@ bool LogicMan::requestGiftPage(int64_t userId, int index) {
                                                    {.onFailure = [this] { m_awaitedGiftsOwner.reset(); }}))
         return false;
     m_awaitedGiftsOwner = userId;
-    if (index == 0)
-        (userId == m_player.id ? m_player : m_otherPlayer).clearGifts();
     return true;
 }
 

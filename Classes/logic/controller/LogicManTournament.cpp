@@ -67,7 +67,7 @@ void LogicMan::onPrtcTournamentData(const S2CTournamentData& reply) {
     run->markScore = reply.circleScore;
     run->topScore = reply.championScore;
     run->card.boxes = reply.boxes;
-    const bool isRecount = endsRecount({.isRun = true, .id = run->serialNumber});
+    const bool isRecount = m_rollRecount.endsWith({.isRun = true, .id = run->serialNumber});
     if (run->isGameOver()) {
         m_player.tournament.removeTournamentMatchByID(run->serialNumber);
         EventMan::raise(kEventTypeTournamentExpire);
@@ -116,7 +116,9 @@ void LogicMan::onPrtcTournamentRecord(const S2CTournamentRecord& reply) {
 
 void LogicMan::onPrtcTournamentExpire(const S2CTournamentExpire& reply) {
     // A run that has closed may be the answer to the recount's request for it, and no rolls follow.
-    endsRecount({.isRun = true, .id = reply.serialNumber});
+    m_rollRecount.endsWith({.isRun = true, .id = reply.serialNumber});
+    if (!m_player.tournament.getTournamentMatchByID(reply.serialNumber))
+        return;
     m_player.tournament.removeTournamentMatchByID(reply.serialNumber);
     EventMan::raise(kEventTypeTournamentExpire);
 }

@@ -147,6 +147,7 @@ void UIPlayerGift::onEventSendGift() {
     if (isSelf()) {
         stopIndicator();
     } else {
+        getPlayer().clearGifts();
         m_pages.clear();
         LogicMan::getInstance().requestGiftPage(getPlayer().id, 0);
     }

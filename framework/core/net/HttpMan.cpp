@@ -32,20 +32,27 @@ void HttpMan::stop() {
 }
 
 void HttpMan::get(const std::string& url, std::shared_ptr<HttpHandler> handler, int timeout, int queueId) {
-    enqueue({.url = url}, std::move(handler), timeout, queueId);
+    enqueue({.hold = {}, .request = {.url = url}, .handler = std::move(handler), .timeout = timeout}, queueId);
 }
 
 void HttpMan::post(const std::string& url, std::string body, std::shared_ptr<HttpHandler> handler, int timeout,
                    int queueId) {
-    enqueue({.isPost = true, .url = url, .body = std::move(body)}, std::move(handler), timeout, queueId);
+    enqueue({.hold = {},
+             .request = {.isPost = true, .url = url, .body = std::move(body)},
+             .handler = std::move(handler),
+             .timeout = timeout},
+            queueId);
 }
 
-void HttpMan::enqueue(HttpReq request, std::shared_ptr<HttpHandler> handler, int timeout, int queueId) {
+void HttpMan::refuse(HttpReq request, std::shared_ptr<HttpHandler> handler, int queueId) {
+    enqueue({.hold = {}, .request = std::move(request), .handler = std::move(handler), .isRefused = true}, queueId);
+}
+
+void HttpMan::enqueue(HttpEntry entry, int queueId) {
     const auto queue = m_queues.find(queueId);
     if (queue == m_queues.end())
         return;
-    queue->second.push(std::make_unique<const HttpEntry>(
-        HttpEntry{.hold = {}, .request = std::move(request), .handler = std::move(handler), .timeout = timeout}));
+    queue->second.push(std::make_unique<const HttpEntry>(std::move(entry)));
 }
 
 } // namespace qel

@@ -26,13 +26,16 @@ public:
     /// Queues a request with a limit of `timeout` seconds. On an unknown queue, the handler never hears of it.
     void get(const std::string& url, std::shared_ptr<HttpHandler> handler, int timeout, int queueId);
     void post(const std::string& url, std::string body, std::shared_ptr<HttpHandler> handler, int timeout, int queueId);
+    /// Has a worker of the queue tell the handler that a request which could not be sent has failed, as it tells of one
+    /// that got no answer, so that its caller hears of it on a later frame. It does not start.
+    void refuse(HttpReq request, std::shared_ptr<HttpHandler> handler, int queueId);
 
 private:
     friend engine::Immortal<HttpMan>;
 
     HttpMan() = default;
 
-    void enqueue(HttpReq request, std::shared_ptr<HttpHandler> handler, int timeout, int queueId);
+    void enqueue(HttpEntry entry, int queueId);
 
     std::vector<std::unique_ptr<HttpThread>> m_threads;
     std::map<int, HttpQueue> m_queues;

@@ -10,11 +10,17 @@ void HttpProtocolMan::post(const std::string& url, const Protocol& message, int 
     coder->encode(message, text);
     const size_t textSize = text.size();
     std::optional<std::string> body = pack(std::move(text));
-    if (!body)
-        return engine::log("error:HttpProtocolMan::post, compress failed, length={}", textSize);
-    if (body->size() > kMaxBodySize)
-        return engine::log("error:HttpProtocolMan::post, protocol length invalid, length={}", body->size());
-    HttpMan::getInstance().post(url, std::move(*body), shared_from_this(), timeout, HttpMan::kMessageQueue);
+    HttpMan& http = HttpMan::getInstance();
+    if (!body) {
+        engine::log("error:HttpProtocolMan::post, compress failed, length={}", textSize);
+        return http.refuse({.isPost = true, .url = url}, shared_from_this(), HttpMan::kMessageQueue);
+    }
+    if (body->size() > kMaxBodySize) {
+        engine::log("error:HttpProtocolMan::post, protocol length invalid, length={}", body->size());
+        return http.refuse({.isPost = true, .url = url, .body = std::move(*body)}, shared_from_this(),
+                           HttpMan::kMessageQueue);
+    }
+    http.post(url, std::move(*body), shared_from_this(), timeout, HttpMan::kMessageQueue);
 }
 
 void HttpProtocolMan::get(const std::string& url, int timeout) {

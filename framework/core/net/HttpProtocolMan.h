@@ -14,8 +14,7 @@ public:
     /// Sets both keys and the compression at once.
     void setWireCoding(WireCoding coding) { static_cast<WireCoding&>(*this) = std::move(coding); }
 
-    /// Encodes the message now and queues it. One that cannot be packed, or is too large, is dropped without an
-    /// outcome.
+    /// Encodes the message now and queues it. One that cannot be packed, or is too large, is not sent and fails.
     void post(const std::string& url, const Protocol& message, int timeout);
     void get(const std::string& url, int timeout);
 

@@ -41,7 +41,7 @@ public:
     [[nodiscard]] const std::string& getContent() const { return m_content; }
 
     void get(const std::string& url, const std::string& identity, int timeout, int queueId);
-    /// Data that cannot be compressed is dropped without an event.
+    /// Data that cannot be compressed is not sent, and fails without a start event.
     void post(const std::string& url, const std::string& data, const std::string& identity, int timeout, int queueId);
 
     void onRequestStart(const HttpReq& request) override;
