@@ -5,7 +5,10 @@
 #include "engine/scene/Layer.h"
 
 #include <SDL.h>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+
+#include <cstring>
 
 using namespace engine;
 using testing::ElementsAre;
