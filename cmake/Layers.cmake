@@ -28,15 +28,18 @@ function(folder_units result folder)
     set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 
-# A header that leans on what its includer happened to include first builds only in some orders, and the joined
-# units and the precompiled headers above hide that. So the check compiles each header as a unit of its own.
+# A header that leans on what its includer happened to include first builds in some orders only, which the joined
+# units and the precompiled headers hide. So the check compiles each header as a unit of its own.
 option(CHECK_HEADERS "Also compile every header on its own, with the flags of the sources beside it" OFF)
 
 # Compiles each header below a folder as the only include of a unit, as the target's own sources are compiled. The
 # objects are never linked.
 function(check_headers target root)
+    if(NOT CHECK_HEADERS)
+        return()
+    endif()
     file(GLOB_RECURSE headers CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/${root}/*.h)
-    if(NOT CHECK_HEADERS OR NOT headers)
+    if(NOT headers)
         return()
     endif()
     set(units)
