@@ -28,6 +28,32 @@ function(folder_units result folder)
     set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 
+# A header that leans on what its includer happened to include first builds in some orders only, which the joined
+# units and the precompiled headers hide. So the check compiles each header as a unit of its own.
+option(CHECK_HEADERS "Also compile every header on its own, with the flags of the sources beside it" OFF)
+
+# Compiles each header below a folder as the only include of a unit, as the target's own sources are compiled. The
+# objects are never linked.
+function(check_headers target root)
+    if(NOT CHECK_HEADERS)
+        return()
+    endif()
+    file(GLOB_RECURSE headers CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/${root}/*.h)
+    if(NOT headers)
+        return()
+    endif()
+    set(units)
+    foreach(header ${headers})
+        set(unit ${PROJECT_BINARY_DIR}/headers/${header}.cpp)
+        file(CONFIGURE OUTPUT ${unit} CONTENT "#include \"${header}\"\n")
+        list(APPEND units ${unit})
+    endforeach()
+    add_library(${target}_headers OBJECT ${units})
+    foreach(property INCLUDE_DIRECTORIES COMPILE_DEFINITIONS COMPILE_OPTIONS)
+        set_property(TARGET ${target}_headers PROPERTY ${property} $<TARGET_PROPERTY:${target},${property}>)
+    endforeach()
+endfunction()
+
 # Gives a target every C++ source below a folder.
 function(target_source_folder target root)
     file(GLOB_RECURSE folders CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/${root}/*.cpp)
@@ -38,6 +64,7 @@ function(target_source_folder target root)
         target_sources(${target} PRIVATE ${units})
     endforeach()
     target_link_libraries(${target} PUBLIC project_settings)
+    check_headers(${target} ${root})
 endfunction()
 
 # add_layer(NAME FOLDER [PUBLIC what it stands on] [PRIVATE what only its own sources use])

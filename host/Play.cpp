@@ -88,7 +88,6 @@ bool playTour(PlayOptions options) {
         options.dataDir = fs::path(folder) / "data";
     options.seed = options.seed.value_or(kTourSeed);
 
-    engine::log("Playing the tour without a window.");
     const bool succeeded = runOnDevice(options, Script(Installation::find().tour, folder));
     engine::log("The tour's screenshots are in {}", folder);
     return succeeded;
@@ -97,16 +96,20 @@ bool playTour(PlayOptions options) {
 } // namespace
 
 bool play(PlayOptions options) {
+    const bool scripted = !options.script.empty();
     if (!options.headless && !engine::MainLoop::hasDisplay()) {
-        engine::log("There is no display.");
+        engine::log("There is no display, so the game plays {} without a window.",
+                    scripted ? "the script" : "its tour");
         options.headless = true;
+    } else if (options.headless && !scripted) {
+        engine::log("Playing the tour without a window.");
     }
-    if (options.headless && options.script.empty())
+    if (options.headless && !scripted)
         return playTour(options);
 
     if (options.dataDir.empty())
         options.dataDir = defaultDataDir("tumblevex");
-    return runOnDevice(options, options.script.empty() ? std::nullopt : std::optional(Script(options.script)));
+    return runOnDevice(options, scripted ? std::optional(Script(options.script)) : std::nullopt);
 }
 
 } // namespace host

@@ -6,6 +6,8 @@
 #include "engine/render/TextureCache.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <string_view>
 #include <thread>
 
 namespace engine {
@@ -18,6 +20,14 @@ using Seconds = std::chrono::duration<float>;
 constexpr float kLongestFrame = 0.25f;
 constexpr float kBackgroundInterval = 0.1f;
 
+/// A Wayland compositor's socket lies in XDG_RUNTIME_DIR unless WAYLAND_DISPLAY gives its whole path. Without either
+/// none can be reached, and SDL's attempt would print an error where the answer is X11 or no display at all.
+bool canReachWayland() {
+    const char* display = std::getenv("WAYLAND_DISPLAY");
+    const char* runtimeDir = std::getenv("XDG_RUNTIME_DIR");
+    return (display && display[0] == '/') || (runtimeDir && runtimeDir[0] != '\0');
+}
+
 } // namespace
 
 MainLoop::MainLoop(Application& application) : m_application(application) {}
@@ -25,6 +35,9 @@ MainLoop::MainLoop(Application& application) : m_application(application) {}
 MainLoop::~MainLoop() = default;
 
 bool MainLoop::hasDisplay() {
+    // The other drivers that show a real window. A driver that the user names in SDL_VIDEODRIVER still wins.
+    if (!canReachWayland())
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,KMSDRM");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return false;
     const std::string_view driver = SDL_GetCurrentVideoDriver();

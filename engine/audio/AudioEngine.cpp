@@ -10,7 +10,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <fstream>
 #include <optional>
+#include <string>
 #include <unordered_map>
 
 namespace engine {
@@ -29,16 +31,33 @@ int mixerVolume(float volume) {
     return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
 }
 
+/// ALSA lists the machine's cards here. Without one, its attempt to open a device fills the terminal with errors.
+bool hasSoundCard() {
+    std::ifstream cards("/proc/asound/cards");
+    std::string first;
+    return std::getline(cards, first) && first.find("no soundcards") == std::string::npos;
+}
+
+/// Without a sound card only a sound server can play, on a headset or another machine, so SDL tries those alone. A
+/// driver that the user names in SDL_AUDIODRIVER still wins.
+bool startDriver(bool hasCard) {
+    if (!hasCard)
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "pulseaudio,pipewire");
+    return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+}
+
 } // namespace
 
 /// The mixer with its decoded sounds. It also exists when no device opened, so that opening is tried only once.
 class AudioEngine::Device {
 public:
     Device()
-        : m_hasDriver(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0),
+        : m_hasCard(hasSoundCard()), m_hasDriver(startDriver(m_hasCard)),
           m_open(m_hasDriver && Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) == 0) {
         if (m_open)
             Mix_AllocateChannels(kVoices);
+        else if (!m_hasCard)
+            log("There is no sound card, so the game plays without sound.");
         else
             log("info:AudioEngine, playing without sound: {}", SDL_GetError());
     }
@@ -86,6 +105,7 @@ private:
         return m_sounds.emplace(file, std::move(sound)).first->second.get();
     }
 
+    bool m_hasCard;
     bool m_hasDriver;
     bool m_open;
     std::unordered_map<std::string, Sound> m_sounds;

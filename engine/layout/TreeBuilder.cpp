@@ -5,6 +5,8 @@
 #include "engine/layout/WidgetLoaders.h"
 #include "engine/ui/Widget.h"
 
+#include <algorithm>
+
 namespace engine::layout {
 namespace {
 

@@ -1,5 +1,5 @@
+#include "Classes/logic/requests/S2CProtocolManager.h"
 #include "Classes/protocol/MatchMessages.h"
-#include "Classes/protocol/ReplyFactories.h"
 #include "framework/core/net/WireCoding.h"
 #include "framework/core/streams/JsonText.h"
 #include "framework/core/streams/ProtocolCoder.h"

@@ -5,6 +5,7 @@
 #include "tests/bench/Modes.h"
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 #include <unistd.h>
 
 #include <algorithm>

@@ -12,6 +12,7 @@
 #include "tools/packer/Outputs.h"
 #include "tools/packer/Sources.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace {

@@ -3,6 +3,7 @@
 #include "engine/base/Utf8.h"
 #include "tests/support/SceneTest.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 using namespace engine;

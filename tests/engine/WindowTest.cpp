@@ -5,7 +5,11 @@
 #include "engine/scene/Layer.h"
 
 #include <SDL.h>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <cstring>
 
 using namespace engine;
 using testing::ElementsAre;
@@ -120,6 +124,14 @@ TEST_F(WindowTest, EscapeIsTheBackKeyAndClosingGoesToTheBackgroundFirst) {
     runFrames(1);
     EXPECT_TRUE(Director::getInstance().hasEnded());
     EXPECT_THAT(*m_game.heard, ElementsAre("key 6", "background"));
+}
+
+TEST(DisplayTest, AMachineWithoutOneIsToldQuietly) {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"})
+        unsetenv(name);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(MainLoop::hasDisplay());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 #include <iterator>
 #include <vector>
 
+#include <algorithm>
+
 namespace {
 
 std::vector<std::filesystem::path> inputsIn(const std::filesystem::path& path) {

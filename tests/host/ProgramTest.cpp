@@ -6,6 +6,7 @@ namespace {
 
 using test::Program;
 using testing::HasSubstr;
+using testing::Not;
 
 TEST(ProgramTest, BadOptionsAreNamed) {
     const std::pair<std::vector<std::string>, std::string> cases[] = {
@@ -68,12 +69,13 @@ TEST(ProgramTest, SeveralGamesShareAServerProcess) {
     EXPECT_FALSE(std::filesystem::exists(first.dataDir() / "server"));
 }
 
-TEST(ProgramTest, WithoutADisplayTheTourIsPlayed) {
+TEST(ProgramTest, WithoutADisplayTheTourIsPlayedAndNothingLooksWrong) {
     Program program({});
     ASSERT_EQ(program.finish(), 0) << program.log();
     constexpr std::string_view kLead = "screenshots are in ";
     const std::string log = program.log();
-    EXPECT_THAT(log, HasSubstr("There is no display"));
+    EXPECT_THAT(log, HasSubstr("There is no display, so the game plays its tour without a window.\n"));
+    EXPECT_THAT(log, Not(HasSubstr("error")));
     ASSERT_THAT(log, HasSubstr(kLead));
     const size_t start = log.find(kLead) + kLead.size();
     EXPECT_TRUE(std::filesystem::exists(log.substr(start, log.find('\n', start) - start) + "/01-title.png"));

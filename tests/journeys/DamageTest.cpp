@@ -79,7 +79,8 @@ TEST(DamageJourney, EachKeptFileDamagedInTurnOrAKillDuringASaveStillStartsAsTheS
             SCOPED_TRACE(
                 fmt::format("starting with {}; what the log holds is from the start with {}", current, previous));
             previous = current;
-            const auto harm = [&] {
+            // Named, since clang before 16 captures no structured binding by default.
+            const auto harm = [&, &file = file, &bytes = bytes] {
                 for (const auto& [other, content] : kept) {
                     fs::create_directories((phone.dataDir() / other).parent_path());
                     writeFile(phone.dataDir() / other, content);

@@ -1,6 +1,8 @@
 #include "Classes/protocol/LiveMessages.h"
 #include "tests/support/LogicTest.h"
 
+#include <fmt/format.h>
+
 namespace test {
 namespace {
 

@@ -10,6 +10,8 @@
 #include "tests/support/LogicTest.h"
 #include "tools/packer/Outputs.h"
 
+#include <fmt/format.h>
+
 namespace test {
 namespace {
 

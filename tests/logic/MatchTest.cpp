@@ -3,6 +3,8 @@
 #include "Classes/protocol/MatchMessages.h"
 #include "tests/support/LogicTest.h"
 
+#include <span>
+
 namespace test {
 namespace {
 

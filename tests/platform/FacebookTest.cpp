@@ -8,6 +8,7 @@
 #include "framework/platform/social/facebook/android/FacebookBridge.h"
 #include "tests/support/SandboxTest.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace {

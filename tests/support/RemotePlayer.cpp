@@ -1,6 +1,6 @@
 #include "tests/support/RemotePlayer.h"
 
-#include "Classes/protocol/ReplyFactories.h"
+#include "Classes/logic/requests/S2CProtocolManager.h"
 #include "framework/core/config/Platforms.h"
 #include "framework/core/net/WireCoding.h"
 #include "framework/core/streams/JsonText.h"

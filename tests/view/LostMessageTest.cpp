@@ -20,6 +20,7 @@
 #include "tests/support/RemotePlayer.h"
 #include "tests/support/SandboxTest.h"
 
+#include <gmock/gmock.h>
 #include <json/value.h>
 
 namespace test {

@@ -4,6 +4,8 @@
 #include "Classes/view/shop/UILottery.h"
 #include "tests/support/ScreenTest.h"
 
+using engine::Rect;
+
 namespace test {
 namespace {
 

@@ -1,6 +1,10 @@
 #pragma once
 
-/// Fills the registries through which every reply and push is decoded and finds its way into the game.
+/// Lets `qel::Protocol::create` build every reply and push, and hands none of them to the game. It may be called again.
+void registerReplyFactories();
+
+/// Fills the registries through which every reply and push is decoded and finds its way into the game. Each reply has
+/// one line in the table of S2CProtocolManager.cpp, which names the handler that gets it.
 class S2CProtocolManager {
 public:
     static S2CProtocolManager& getInstance();

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "Classes/logic/Screens.h"
+#include "Classes/logic/text/Localize.h"
 #include "Classes/view/base/UIBase.h"
+
+#include <string>
 
 // What a screen or dialog does when the player is short: it records that, and asks in a message box whether to visit
 // the shop. The shop leads back to the screen, or to the one that the dialog is open on.
