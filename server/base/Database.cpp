@@ -98,6 +98,14 @@ void Database::transact(const std::function<void()>& work) {
     }
 }
 
+int Database::version() {
+    return static_cast<int>(std::get<int64_t>(execute("PRAGMA user_version").front().front()));
+}
+
+void Database::setVersion(int version) {
+    execute(fmt::format("PRAGMA user_version = {}", version));
+}
+
 void Database::createTable(const Table& table, std::initializer_list<Sql> indexes) {
     execute(fmt::format("CREATE TABLE IF NOT EXISTS {} (id INTEGER PRIMARY KEY AUTOINCREMENT, {})", table.name,
                         fmt::join(table.columns, ", ")));
