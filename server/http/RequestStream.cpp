@@ -38,7 +38,7 @@ void describe(socket_t socket, AddressOf addressOf, std::string& ip, int& port) 
     // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): the sockets interface takes any address this way.
     auto* any = reinterpret_cast<sockaddr*>(&address);
     if (addressOf(socket, any, &length) != 0 || ::getnameinfo(any, length, host.data(), host.size(), service.data(),
-                                                               service.size(), NI_NUMERICHOST | NI_NUMERICSERV) != 0)
+                                                              service.size(), NI_NUMERICHOST | NI_NUMERICSERV) != 0)
         return;
     ip = host.data();
     port = std::atoi(service.data());

@@ -27,7 +27,8 @@ std::string pathOf(const std::string& url) {
 class SlowUpload {
 public:
     explicit SlowUpload(int port) : m_socket(::socket(AF_INET, SOCK_STREAM, 0)) {
-        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK + 1)}, .sin_zero = {}};
+        sockaddr_in address{
+            .sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK + 1)}, .sin_zero = {}};
         // NOLINTBEGIN(cppcoreguidelines-pro-type-reinterpret-cast): the sockets interface takes any address this way.
         EXPECT_EQ(::bind(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
@@ -87,8 +88,8 @@ TEST_F(Service, TurnsAwayWhatItCannotRead) {
         EXPECT_EQ(postBody(port(), body).status, 400);
     EXPECT_EQ(postBody(port(), std::string(65537, 'x')).status, 413);
     const std::string roll = fmt::format(R"({{"type": 100020, "gamblingId": 1.5, "token": "{}"}})", ann.token);
-    for (const std::string text : {"[1]", "{}", R"({"type": 200010})", R"({"type": "2"})", R"({"type": 2, "appId": "x"})",
-                                   R"({"type": 100013.5})", roll.c_str()})
+    for (const std::string text : {"[1]", "{}", R"({"type": 200010})", R"({"type": "2"})",
+                                   R"({"type": 2, "appId": "x"})", R"({"type": 100013.5})", roll.c_str()})
         EXPECT_EQ(postText(port(), text).error(), ServerError::InvalidProtocol) << text;
     EXPECT_EQ(postText(port(), R"({"type": 2.0})").error(), ServerError::Success);
 }

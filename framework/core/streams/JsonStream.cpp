@@ -63,7 +63,8 @@ bool JsonStream::readBool() const {
 }
 
 void JsonStream::checkWhole() const {
-    if (m_fractions == Fractions::Refuse && m_value->isDouble() && std::trunc(m_value->asDouble()) != m_value->asDouble())
+    if (m_fractions == Fractions::Refuse && m_value->isDouble() &&
+        std::trunc(m_value->asDouble()) != m_value->asDouble())
         throw std::runtime_error("A number with a fraction is not an integer");
 }
 
