@@ -64,12 +64,13 @@ bool runOnDevice(const PlayOptions& options, std::optional<Script> script) {
     if (options.headless && options.gate.empty())
         virtualTime.emplace(options.dataDir);
 
-    Device& device = Device::getInstance();
-    device.boot({.dataDir = options.dataDir, .headless = options.headless});
-
+    // Before the device, whose Java machine would outlive a server that cannot start.
     std::optional<server::LocalServer> server;
     if (options.gate.empty())
         server.emplace(server::LocalServer::Options{.dataDir = options.dataDir / kServerFolder, .seed = options.seed});
+    Device& device = Device::getInstance();
+    device.boot({.dataDir = options.dataDir, .headless = options.headless});
+
     const std::string gate = server ? fmt::format("127.0.0.1:{}", server->port()) : options.gate;
     engine::log("info:play, gate={}", gate);
     device.setGate(gate);

@@ -65,11 +65,11 @@ World GameServer::catchUp() {
     return worldAt(time);
 }
 
-std::string GameServer::answer(const qel::JsonStream& request, const std::string& origin) {
+std::string GameServer::answer(Json::Value request, const std::string& origin) {
     try {
         std::unique_lock lock(m_mutex);
         Call call{catchUp(), origin};
-        m_db.transact([&] { dispatch(call, request); });
+        m_db.transact([&] { dispatch(call, qel::JsonStream(request, qel::Fractions::Refuse)); });
         lock.unlock();
         return qel::encodeJson(call.answer);
     } catch (const Refusal& refusal) {

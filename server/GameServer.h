@@ -3,6 +3,8 @@
 #include "server/LocalServer.h"
 #include "server/base/World.h"
 
+#include <json/value.h>
+
 #include <mutex>
 
 namespace server {
@@ -12,8 +14,9 @@ class GameServer {
 public:
     explicit GameServer(const LocalServer::Options& options);
 
-    /// The JSON text that answers a request: a batch, or an error when the request has changed nothing.
-    [[nodiscard]] std::string answer(const qel::JsonStream& request, const std::string& origin);
+    /// The JSON text that answers a request: a batch, or an error when the request has changed nothing. A request
+    /// with a fraction where an integer belongs is refused as one that cannot be read.
+    [[nodiscard]] std::string answer(Json::Value request, const std::string& origin);
     [[nodiscard]] std::vector<std::string> takePushes(const std::string& deviceToken);
     [[nodiscard]] std::optional<Blob> findPhoto(const std::string& name);
 

@@ -5,6 +5,8 @@
 #include "framework/core/streams/JsonText.h"
 #include "server/GameServer.h"
 #include "server/base/ServedFiles.h"
+#include "server/http/Arrivals.h"
+#include "server/http/RequestStream.h"
 
 #include <httplib.h>
 #include <json/value.h>
@@ -18,6 +20,15 @@ namespace {
 constexpr std::size_t kMaxBodySize = 65536;
 /// A portrait, written as one number per line, deflates very well.
 constexpr std::size_t kMaxTextSize = 32 * kMaxBodySize;
+
+using namespace std::chrono_literals;
+
+/// Whoever sends a request more slowly is cut off: it would hold a worker for as long as it lasts.
+constexpr auto kRequestTime = 10s;
+/// Enough for a few devices behind one address, which send each request at once.
+constexpr std::size_t kArrivingPerAddress = 16;
+/// Each connection has a worker to itself, so the workers outnumber the requests that one address may be sending.
+constexpr std::size_t kWorkers = 4 * kArrivingPerAddress;
 
 constexpr int kBadRequest = 400;
 constexpr int kNotFound = 404;
@@ -37,6 +48,8 @@ void serve(httplib::Response& response, std::optional<std::string_view> content,
 class LocalServer::Service : public httplib::Server {
 public:
     explicit Service(const LocalServer::Options& options) : m_game(options) {
+        // The library takes the queue over.
+        new_task_queue = [] { return std::make_unique<httplib::ThreadPool>(kWorkers).release(); };
         addRoutes();
         listenOn(options.address, options.port);
     }
@@ -53,7 +66,40 @@ public:
     }
 
 private:
+    /// Serves the requests of one connection, each of which must arrive whole in time.
+    bool process_and_close_socket(socket_t socket) override {
+        RequestStream stream(socket, std::chrono::seconds(write_timeout_sec_));
+        const std::string& address = stream.remoteAddress();
+        const int port = stream.remotePort();
+        for (std::size_t left = keep_alive_max_count_; left > 0 && svr_sock_ != INVALID_SOCKET; --left) {
+            if (!m_arrivals.enter(address, port))
+                break;
+            const bool isFirst = left == keep_alive_max_count_;
+            const bool goesOn = (isFirst || stream.awaitRequest(std::chrono::seconds(keep_alive_timeout_sec_))) &&
+                                serveRequest(stream, left == 1);
+            m_arrivals.leave(address, port);
+            if (!goesOn)
+                break;
+        }
+        ::shutdown(socket, SHUT_RDWR);
+        ::close(socket);
+        return true;
+    }
+
+    /// Whether the connection stays open for another request.
+    bool serveRequest(RequestStream& stream, bool isLast) {
+        stream.startRequest(kRequestTime);
+        bool isClosed = false;
+        return process_request(stream, isLast, isClosed, nullptr) && !isClosed;
+    }
+
     void addRoutes() {
+        // A request without a body has arrived once its headers have; one with a body, once its reader has read it.
+        set_pre_routing_handler([this](const httplib::Request& request, httplib::Response&) {
+            if (request.method == "GET" || request.method == "HEAD" || request.method == "OPTIONS")
+                m_arrivals.leave(request.remote_addr, request.remote_port);
+            return HandlerResponse::Unhandled;
+        });
         Post(R"(/(dice/gateserver|[\w.]+)/api)",
              [this](const auto& request, auto& response, const httplib::ContentReader& reader) {
                  answerMessage(request, response, reader);
@@ -108,13 +154,14 @@ private:
         std::string body;
         const bool isComplete =
             reader([&](const char* data, std::size_t size) { return body.append(data, size).size() <= kMaxBodySize; });
+        m_arrivals.leave(request.remote_addr, request.remote_port);
         Json::Value message;
-        if (!isComplete || !qel::parseJson(m_wire.unpack(body, kMaxTextSize), message)) {
+        if (!isComplete || !qel::parseStrictJson(m_wire.unpack(body, kMaxTextSize), message)) {
             response.status = body.size() > kMaxBodySize || response.status == kTooLarge ? kTooLarge : kBadRequest;
             return;
         }
         const std::string origin = "http://" + (request.has_header("Host") ? request.get_header_value("Host") : m_host);
-        response.set_content(m_wire.pack(m_game.answer(qel::JsonStream(message), origin)).value(),
+        response.set_content(m_wire.pack(m_game.answer(std::move(message), origin)).value(),
                              "application/octet-stream");
     }
 
@@ -134,6 +181,7 @@ private:
     }
 
     GameServer m_game;
+    Arrivals m_arrivals{kArrivingPerAddress};
     const qel::WireCoding m_wire = qel::WireCoding::ofServer();
     int m_port = 0;
     std::string m_host;

@@ -1,5 +1,6 @@
 #include "server/Schema.h"
 
+#include "server/base/Secrets.h"
 #include "server/base/Timers.h"
 #include "server/matches/LiveLobby.h"
 #include "server/matches/LiveMatches.h"
@@ -19,6 +20,19 @@
 #include "server/tournaments/Tournaments.h"
 
 namespace server {
+namespace {
+
+/// 1: identities are kept as digests.
+constexpr int kVersion = 1;
+
+void digestIdentities(Database& db) {
+    for (Identity identity : db.all<Identity>("TRUE")) {
+        identity.name = secrets::digestIdentity(identity.name);
+        db.save(identity);
+    }
+}
+
+} // namespace
 
 void createSchema(Database& db) {
     db.createTable<Serial>();
@@ -49,6 +63,10 @@ void createSchema(Database& db) {
 
     db.createTable<Draw>({"userId, told"});
     db.createTable<Purchase>({"orderId", "userId"});
+
+    if (db.version() < 1)
+        digestIdentities(db);
+    db.setVersion(kVersion);
 }
 
 } // namespace server

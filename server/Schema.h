@@ -4,7 +4,7 @@
 
 namespace server {
 
-/// Creates the tables and indexes that the database lacks.
+/// Creates the tables and indexes that the database lacks, and brings the rows of an earlier version up to date.
 void createSchema(Database& db);
 
 } // namespace server

@@ -3,7 +3,9 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <unordered_map>
+#include <vector>
 
 namespace server {
 namespace {
@@ -28,6 +30,38 @@ SqlValue readValue(const SQLite::Column& column) {
     return Blob(bytes, bytes + column.getBytes());
 }
 
+/// Refuses a file that SQLite's quick check finds damaged, and writes nothing to it: a world that is served from it
+/// would fail request after request, or lose its players.
+void requireIntact(const std::filesystem::path& file) {
+    const auto refuse = [&](std::string_view reason) {
+        throw std::runtime_error(fmt::format("the database {} {}; it has been left as it is", file.string(), reason));
+    };
+    if (std::filesystem::file_size(file) == 0)
+        refuse("is empty");
+
+    // Reading opens the files of the log beside the database, which are left as they were found.
+    std::vector<std::filesystem::path> madeFiles;
+    for (const char* suffix : {"-wal", "-shm"}) {
+        if (auto beside = std::filesystem::path(file.string() + suffix); !std::filesystem::exists(beside))
+            madeFiles.push_back(std::move(beside));
+    }
+    std::string verdict;
+    try {
+        SQLite::Database sqlite(file.string(), SQLite::OPEN_READONLY);
+        SQLite::Statement check(sqlite, "PRAGMA quick_check(1)");
+        if (check.executeStep())
+            verdict = check.getColumn(0).getString();
+    } catch (const SQLite::Exception& error) {
+        verdict = error.what();
+    }
+    for (const std::filesystem::path& made : madeFiles)
+        std::filesystem::remove(made);
+    if (verdict != "ok") {
+        std::ranges::replace(verdict, '\n', ' ');
+        refuse(fmt::format("is damaged ({})", verdict));
+    }
+}
+
 } // namespace
 
 struct Database::Connection {
@@ -38,12 +72,19 @@ struct Database::Connection {
     std::unordered_map<std::string, SQLite::Statement> prepared;
 };
 
-Database::Database(const std::filesystem::path& file) : m_connection(std::make_unique<Connection>(file)) {
+Database::Database(const std::filesystem::path& file) {
+    if (std::filesystem::exists(file))
+        requireIntact(file);
+    m_connection = std::make_unique<Connection>(file);
     // A commit then outlives the process without waiting for the disk.
     m_connection->sqlite.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
 }
 
-Database::~Database() = default;
+Database::~Database() {
+    // Folds the log into the database, so that its file alone holds everything.
+    m_connection->prepared.clear();
+    static_cast<void>(m_connection->sqlite.tryExec("PRAGMA wal_checkpoint(TRUNCATE)"));
+}
 
 void Database::transact(const std::function<void()>& work) {
     execute("BEGIN IMMEDIATE");
@@ -55,6 +96,14 @@ void Database::transact(const std::function<void()>& work) {
         static_cast<void>(m_connection->sqlite.tryExec("ROLLBACK"));
         throw;
     }
+}
+
+int Database::version() {
+    return static_cast<int>(std::get<int64_t>(execute("PRAGMA user_version").front().front()));
+}
+
+void Database::setVersion(int version) {
+    execute(fmt::format("PRAGMA user_version = {}", version));
 }
 
 void Database::createTable(const Table& table, std::initializer_list<Sql> indexes) {

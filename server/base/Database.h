@@ -28,6 +28,10 @@ public:
     /// Keeps everything that the work changes or, when it throws, nothing.
     void transact(const std::function<void()>& work);
 
+    /// The version of the rows' layout, which a new database has as 0.
+    [[nodiscard]] int version();
+    void setVersion(int version);
+
     /// Creates the row's table, and an index for each list of columns, unless they exist.
     template <typename Row>
     void createTable(std::initializer_list<Sql> indexes = {}) {

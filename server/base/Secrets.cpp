@@ -1,5 +1,6 @@
 #include "server/base/Secrets.h"
 
+#include "BuildSettings.h"
 #include "framework/core/crypto/Base64.h"
 
 #include <fmt/format.h>
@@ -43,6 +44,14 @@ std::string hashWithSalt(std::string_view password, std::string_view salt) {
     return fmt::format("{}:{}", salt, toHex(digest));
 }
 
+Digest hmac(std::string_view key, std::string_view message) {
+    const std::vector<unsigned char> bytes(message.begin(), message.end());
+    Digest digest;
+    check(HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), bytes.data(), bytes.size(), digest.data(),
+               nullptr) != nullptr);
+    return digest;
+}
+
 } // namespace
 
 std::string makeToken() {
@@ -65,11 +74,12 @@ bool isPassword(std::string_view password, std::string_view stored) {
     return equalInConstantTime(hashWithSalt(password, stored.substr(0, stored.find(':'))), stored);
 }
 
+std::string digestIdentity(std::string_view identity) {
+    return toHex(hmac(settings::kIdentityKey, identity));
+}
+
 bool isSignature(std::string_view signature, std::string_view message, std::string_view key) {
-    const std::vector<unsigned char> bytes(message.begin(), message.end());
-    Digest digest;
-    check(HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), bytes.data(), bytes.size(), digest.data(),
-               nullptr) != nullptr);
+    const Digest digest = hmac(key, message);
     return equalInConstantTime(qel::Base64::encode(std::string(digest.begin(), digest.end())), signature);
 }
 

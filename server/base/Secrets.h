@@ -10,6 +10,10 @@ namespace server::secrets {
 /// What is stored in a token's place.
 [[nodiscard]] std::string hashToken(std::string_view token);
 
+/// What is stored in place of a login's identity, which is all that a guest shows to log in: a digest under the
+/// server's key, which is the same each time, so that the identity can be found by it.
+[[nodiscard]] std::string digestIdentity(std::string_view identity);
+
 /// What is stored in a password's place: a fresh salt and a slow hash.
 [[nodiscard]] std::string hashPassword(std::string_view password);
 [[nodiscard]] bool isPassword(std::string_view password, std::string_view stored);

@@ -92,13 +92,13 @@ void logInByEmail(Call& call, const C2SUserLogin& request) {
 
 void logInByIdentity(Call& call, const C2SUserLogin& request) {
     require(isPlainLine(request.identity, kMaxIdentityLength), ServerError::UserPidError);
-    if (const auto known =
-            call.db.find<Identity>("accountType = ? AND name = ?", request.accountType, request.identity))
+    const std::string digest = secrets::digestIdentity(request.identity);
+    if (const auto known = call.db.find<Identity>("accountType = ? AND name = ?", request.accountType, digest))
         return admit(call, request, call.db.get<User>(known->userId), false);
 
     User user{.name = makeGuestName(call)};
     users::create(call, user);
-    Identity identity{.accountType = request.accountType, .name = request.identity, .userId = user.id};
+    Identity identity{.accountType = request.accountType, .name = digest, .userId = user.id};
     call.db.save(identity);
     admit(call, request, user, true);
 }

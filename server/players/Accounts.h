@@ -10,6 +10,7 @@ struct Identity {
     static constexpr auto kTable = "identities";
     Id id = 0;
     int accountType = 0;
+    /// The identity's digest, from `secrets::digestIdentity`.
     std::string name;
     Id userId = 0;
 

@@ -120,7 +120,7 @@ void setAge(Call& call, const C2SUserAge& request) {
 
 void adoptSocialProfile(Call& call, const C2SUpdateSocialInfo& request) {
     require(call.db.contains<Identity>("accountType = ? AND name = ? AND userId = ?", request.socialType,
-                                       request.identity, call.userId),
+                                       secrets::digestIdentity(request.identity), call.userId),
             ServerError::UserPidError);
     auto user = call.db.get<User>(call.userId);
     if (users::isNameAvailable(call, request.name, user.id))

@@ -1,9 +1,8 @@
 // What a client sends to the local server, once its body has been unpacked. A request without a token gets that of a
 // guest who has logged in, so that the fuzzer reaches past the check of the token.
 
-#include "framework/core/streams/JsonStream.h"
+#include "framework/core/config/Platforms.h"
 #include "framework/core/streams/JsonText.h"
-
 #include "server/GameServer.h"
 #include "tests/fuzz/Fuzz.h"
 #include "tests/support/TempDir.h"
@@ -19,22 +18,25 @@ public:
     Server() : m_game({.dataDir = m_folder.path(), .seed = 1}) {
         Json::Value login;
         login["type"] = kLoginType;
-        login["accountType"] = 0;
+        login["accountType"] = qel::AccountType::Android;
         login["identity"] = "fuzzing-device";
         Json::Value answer;
-        if (qel::parseJson(m_game.answer(qel::JsonStream(login), kOrigin), answer))
-            m_token = answer["protocols"][0]["token"].asString();
+        if (qel::parseJson(m_game.answer(login, kOrigin), answer))
+            m_token = answer["protocolList"]["protocols"][0]["token"].asString();
+        // Without a login every request would stop at the check of its token.
+        if (m_token.empty())
+            __builtin_trap();
     }
 
     void answer(const std::string& text) {
         Json::Value request;
-        if (!qel::parseJson(text, request) || !request.isObject())
+        if (!qel::parseStrictJson(text, request) || !request.isObject())
             return;
         if (!request.isMember("token"))
             request["token"] = m_token;
         Json::Value answer;
         // Whatever the request, the answer is JSON.
-        if (!qel::parseJson(m_game.answer(qel::JsonStream(request), kOrigin), answer))
+        if (!qel::parseJson(m_game.answer(std::move(request), kOrigin), answer))
             __builtin_trap();
     }
 

@@ -52,6 +52,17 @@ TEST(ProgramTest, ADataFolderServesOneGameAtATime) {
     phone.killAndRestart().wait(0);
 }
 
+TEST(ProgramTest, AnEmptyDatabaseStopsTheServerAndTheGameWithItsName) {
+    const test::TempDir folder;
+    const auto file = folder.write("server/server.db", "");
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"server", "--data", folder.path()}, {"--script", "-", "--data", folder.path()}}) {
+        Program program(arguments);
+        EXPECT_EQ(program.finish(), 1) << arguments.front();
+        EXPECT_THAT(program.log(), HasSubstr(file.string() + " is empty")) << arguments.front();
+    }
+}
+
 TEST(ProgramTest, VirtualTimeDoesNotGoBackAcrossARestart) {
     test::Phone phone;
     const auto reached = [&] { return std::stoll(test::readFile(phone.restart().dataDir() / "virtual-time")); };

@@ -4,6 +4,7 @@
 #include "Classes/logic/requests/MsgMan.h"
 #include "Classes/logic/text/BadWordsFilter.h"
 #include "Classes/logic/text/Localize.h"
+#include "framework/core/util/ClientUtils.h"
 #include "framework/platform/accounts/AccountMan.h"
 #include "framework/platform/ads/AdLogicMan.h"
 #include "framework/platform/shop/ShopMan.h"
@@ -162,6 +163,21 @@ TEST_F(WithTheLocalServer, OnlyASeasonedPlayerIsShownAnAdAfterAMatch) {
     logic().login(veteran);
     passTime(1s);
     EXPECT_EQ(adsShown(), 1);
+}
+
+TEST_F(WithTheLocalServer, NoFileOfTheDeviceHoldsAGuestsIdentityOrTokenInTheClear) {
+    const std::string identity = qel::ClientUtils::getUDID();
+    const std::string token = Game::getInstance().token;
+    ASSERT_FALSE(token.empty());
+    app().onEnterBackground();
+    settle();
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dataDir())) {
+        if (!entry.is_regular_file())
+            continue;
+        const std::string content = readFile(entry.path());
+        EXPECT_EQ(content.find(identity), std::string::npos) << entry.path();
+        EXPECT_EQ(content.find(token), std::string::npos) << entry.path();
+    }
 }
 
 /// The server has a newer set of resources than the app was packaged with.

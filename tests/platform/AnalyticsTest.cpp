@@ -6,6 +6,9 @@
 
 namespace {
 
+/// The MD5 of "me": an account is named by the digest of its identity.
+const std::string kMe = "AB86A1E1EF70DFF97959067B723C5C24";
+
 using namespace test;
 using namespace testing;
 using qel::TrackHelper;
@@ -55,15 +58,15 @@ TEST_F(AnalyticsTest, EachFactReachesEachBackEndInTheFormThatItTakes) {
         {[] { TrackHelper::rate(5); },
          {{"K", R"(onEvent("Rate", "result=failed"))"}, {"FBA", R"(logEvent("Rate", {"result": "failed"}))"}}},
         {[] { TrackHelper::signUp(2, "me"); },
-         {{"F", R"(logEvent("signUp", {"accountIdentity": "me", "accountType": "2"}))"},
-          {"K", R"(setAccount("me"))"},
+         {{"F", R"(logEvent("signUp", {"accountIdentity": ")" + kMe + R"(", "accountType": "2"}))"},
+          {"K", R"(setAccount(")" + kMe + R"("))"},
           {"K", R"(setAccountType("13"))"},
-          {"BA", R"(signUp(2, "me"))"}}},
+          {"BA", R"(signUp(2, ")" + kMe + R"("))"}}},
         {[] { TrackHelper::signIn(7, "me"); },
-         {{"FB", R"(logEvent("signIn", {"accountIdentity": "me", "accountType": "7"}))"},
-          {"K", R"(setAccount("me"))"},
+         {{"FB", R"(logEvent("signIn", {"accountIdentity": ")" + kMe + R"(", "accountType": "7"}))"},
+          {"K", R"(setAccount(")" + kMe + R"("))"},
           {"K", R"(setAccountType("18"))"},
-          {"A", R"(signIn(7, "me"))"}}},
+          {"A", R"(signIn(7, ")" + kMe + R"("))"}}},
         {[] { TrackHelper::share("x"); }, {{"A", R"(share("x"))"}}},
         {[] { TrackHelper::invite("x"); }, {{"A", R"(invite("x"))"}}},
         {[] { TrackHelper::reengage("x"); }, {{"A", R"(reengage("x"))"}}},
@@ -117,7 +120,7 @@ TEST_F(AnalyticsTest, OnlyBackEndsThatWereStartedHearAnything) {
     EXPECT_THAT(sentBy([] { TrackHelper::signIn(2, "me"); }), IsEmpty());
 
     TrackHelper::initAppsFlyer("key", "market", "USD");
-    EXPECT_THAT(sentBy([] { TrackHelper::signIn(2, "me"); }), ElementsAre(R"(AppsFlyer.signIn(2, "me"))"));
+    EXPECT_THAT(sentBy([] { TrackHelper::signIn(2, "me"); }), ElementsAre(R"(AppsFlyer.signIn(2, ")" + kMe + R"("))"));
 
     TrackHelper::startTalkingDataSession("id", "channel");
     EXPECT_THAT(sentBy([] { TrackHelper::achievedLevel(1, 2); }), ElementsAre("AppsFlyer.achievedLevel(1, 2)"));

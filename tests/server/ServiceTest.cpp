@@ -5,8 +5,14 @@
 #include "server/base/Timers.h"
 #include "tests/server/ServerTest.h"
 
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <future>
 #include <numeric>
+#include <thread>
 
 namespace test {
 namespace {
@@ -16,6 +22,42 @@ using Service = ServerTest;
 std::string pathOf(const std::string& url) {
     return url.substr(url.find('/', std::size("http://")));
 }
+
+/// A request from another address of this machine, whose body comes a byte at a time.
+class SlowUpload {
+public:
+    explicit SlowUpload(int port) : m_socket(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{
+            .sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK + 1)}, .sin_zero = {}};
+        // NOLINTBEGIN(cppcoreguidelines-pro-type-reinterpret-cast): the sockets interface takes any address this way.
+        EXPECT_EQ(::bind(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = htons(static_cast<uint16_t>(port));
+        EXPECT_EQ(::connect(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        // NOLINTEND(cppcoreguidelines-pro-type-reinterpret-cast)
+        const std::string headers = "POST /dice/gateserver/api HTTP/1.1\r\nHost: x\r\nContent-Length: 1000\r\n\r\n";
+        sendAll(headers);
+    }
+    ~SlowUpload() { ::close(m_socket); }
+    SlowUpload(const SlowUpload&) = delete;
+    SlowUpload& operator=(const SlowUpload&) = delete;
+
+    void sendAll(std::string_view bytes) const {
+        static_cast<void>(::send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL));
+    }
+
+    /// Whether the server has closed the connection, after any answer.
+    [[nodiscard]] bool isCutOff() const {
+        std::array<char, 4096> bytes{};
+        ssize_t received = 0;
+        while ((received = ::recv(m_socket, bytes.data(), bytes.size(), MSG_DONTWAIT)) > 0)
+            continue;
+        return received == 0 || errno != EAGAIN;
+    }
+
+private:
+    int m_socket;
+};
 
 TEST_F(Service, KnowsEveryRequestAndWantsALoginForAllButLoadingAndLoggingIn) {
     std::vector<int> types(60);
@@ -39,12 +81,44 @@ TEST_F(Service, KnowsEveryRequestAndWantsALoginForAllButLoadingAndLoggingIn) {
 
 TEST_F(Service, TurnsAwayWhatItCannotRead) {
     const auto wire = qel::WireCoding::ofClient();
-    for (const std::string& body : {std::string(), std::string("garbage"), *wire.pack("{ not json"),
-                                    *wire.pack(std::string(5000, '[')), *wire.pack("{}" + std::string(9'000'000, ' '))})
+    for (const std::string& body :
+         {std::string(), std::string("garbage"), *wire.pack("{ not json"), *wire.pack(std::string(5000, '[')),
+          *wire.pack("{}" + std::string(9'000'000, ' ')), *wire.pack(R"({"type": 2} {"type": 4})"),
+          *wire.pack(R"({"type": 2} garbage)"), *wire.pack("// the list\n{\"type\": 2}")})
         EXPECT_EQ(postBody(port(), body).status, 400);
     EXPECT_EQ(postBody(port(), std::string(65537, 'x')).status, 413);
-    for (const char* text : {"[1]", "{}", R"({"type": 200010})", R"({"type": "2"})", R"({"type": 2, "appId": "x"})"})
+    const std::string roll = fmt::format(R"({{"type": 100020, "gamblingId": 1.5, "token": "{}"}})", ann.token);
+    for (const std::string text : {"[1]", "{}", R"({"type": 200010})", R"({"type": "2"})",
+                                   R"({"type": 2, "appId": "x"})", R"({"type": 100013.5})", roll.c_str()})
         EXPECT_EQ(postText(port(), text).error(), ServerError::InvalidProtocol) << text;
+    EXPECT_EQ(postText(port(), R"({"type": 2.0})").error(), ServerError::Success);
+}
+
+TEST_F(Service, AnswersALoginAtOnceWhileFiftyUploadsTrickleInAndCutsThemOffInTime) {
+    constexpr auto kRequestTime = 10s;
+    const auto start = std::chrono::steady_clock::now();
+    std::vector<std::unique_ptr<SlowUpload>> uploads;
+    for (int upload = 0; upload < 50; ++upload)
+        uploads.push_back(std::make_unique<SlowUpload>(port()));
+    std::atomic<bool> isCarolIn = false;
+    std::thread trickle([&] {
+        while (std::chrono::steady_clock::now() - start < kRequestTime + 3s) {
+            if (isCarolIn && std::ranges::all_of(uploads, &SlowUpload::isCutOff))
+                return;
+            for (const auto& upload : uploads)
+                upload->sendAll(" ");
+            std::this_thread::sleep_for(200ms);
+        }
+    });
+
+    std::this_thread::sleep_for(500ms);
+    const auto asked = std::chrono::steady_clock::now();
+    const RemotePlayer carol(port(), "carol");
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, 1s);
+    isCarolIn = true;
+    trickle.join();
+    EXPECT_TRUE(std::ranges::all_of(uploads, &SlowUpload::isCutOff));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, kRequestTime + 2s);
 }
 
 TEST_F(Service, SendsTheConfigurationOnlyToAClientThatLacksIt) {

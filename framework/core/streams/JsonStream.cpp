@@ -2,6 +2,7 @@
 
 #include <json/value.h>
 
+#include <cmath>
 #include <cstdlib>
 
 namespace qel {
@@ -16,11 +17,11 @@ void JsonStream::swap(JsonStream& other) {
 }
 
 JsonStream JsonStream::at(std::string_view key) const {
-    return JsonStream(*m_value->demand(key.data(), key.data() + key.size()));
+    return JsonStream(*m_value->demand(key.data(), key.data() + key.size()), m_fractions);
 }
 
 JsonStream JsonStream::at(size_t index) const {
-    return JsonStream((*m_value)[static_cast<Json::ArrayIndex>(index)]);
+    return JsonStream((*m_value)[static_cast<Json::ArrayIndex>(index)], m_fractions);
 }
 
 size_t JsonStream::arraySize() const {
@@ -61,11 +62,19 @@ bool JsonStream::readBool() const {
     }
 }
 
+void JsonStream::checkWhole() const {
+    if (m_fractions == Fractions::Refuse && m_value->isDouble() &&
+        std::trunc(m_value->asDouble()) != m_value->asDouble())
+        throw std::runtime_error("A number with a fraction is not an integer");
+}
+
 int JsonStream::readInt() const {
+    checkWhole();
     return m_value->asInt();
 }
 
 int64_t JsonStream::readInt64() const {
+    checkWhole();
     return m_value->asInt64();
 }
 
@@ -88,7 +97,7 @@ std::vector<std::pair<int64_t, JsonStream>> JsonStream::numberedEntries() const 
     entries.reserve(m_value->size());
     for (auto entry = m_value->begin(); entry != m_value->end(); ++entry)
         entries.emplace_back(m_value->isArray() ? entry.index() : parseLeadingInteger(entry.name()),
-                             JsonStream(*entry));
+                             JsonStream(*entry, m_fractions));
     return entries;
 }
 

@@ -49,6 +49,14 @@ concept FixedArray = requires {
 
 } // namespace shape
 
+/// What reading makes of a number with a fraction where an integer belongs.
+enum class Fractions {
+    /// Cut toward zero, as the client reads its replies.
+    Truncate,
+    /// Throw, as the server reads its requests.
+    Refuse,
+};
+
 /// A view of one JSON value, through which records write (`push`) and read (`pop`) their members.
 ///
 /// A member may be a bool, a number, an enum, a string, a record, a `Json::Value`, or a `shared_ptr`, vector, deque,
@@ -58,7 +66,8 @@ concept FixedArray = requires {
 class JsonStream {
 public:
     /// The value must outlive the stream. Reading gives it a null for each member that it lacks.
-    explicit JsonStream(Json::Value& value) : m_value(&value) {}
+    explicit JsonStream(Json::Value& value, Fractions fractions = Fractions::Truncate)
+        : m_value(&value), m_fractions(fractions) {}
 
     /// Swaps the contents of the two viewed values.
     void swap(JsonStream& other);
@@ -111,7 +120,11 @@ private:
     template <typename Container>
     void popElements(Container& container) const;
 
+    /// Throws when the value is a number with a fraction and this stream refuses them.
+    void checkWhole() const;
+
     Json::Value* m_value;
+    Fractions m_fractions;
 };
 
 /// The number that a text begins with, after any blanks; zero when it begins with none.

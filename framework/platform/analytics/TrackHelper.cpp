@@ -1,6 +1,7 @@
 #include "framework/platform/analytics/TrackHelper.h"
 
 #include "engine/base/Log.h"
+#include "framework/core/crypto/MD5.h"
 #include "framework/platform/analytics/TalkingDataKit.h"
 #include "framework/platform/analytics/android/AndroidTrackHelper.h"
 
@@ -52,6 +53,11 @@ const char* nameOfRateResult(int result) {
     case TrackHelper::kRateRemind: return "remind";
     default: return "failed";
     }
+}
+
+/// What the analytics know an account by: a guest logs in by its identity alone, which must not leave the device.
+std::string digestAccount(const std::string& accountIdentity) {
+    return MD5::hexDigest(accountIdentity);
 }
 
 void trackAccount(const char* eventName, int accountType, const std::string& accountIdentity) {
@@ -147,14 +153,16 @@ void TrackHelper::rate(int result) {
 
 void TrackHelper::signUp(int accountType, const std::string& accountIdentity) {
     const Routing routing(kFlurryOnly);
-    trackAccount("signUp", accountType, accountIdentity);
-    AndroidTrackHelper::signUp(accountType, accountIdentity);
+    const std::string digest = digestAccount(accountIdentity);
+    trackAccount("signUp", accountType, digest);
+    AndroidTrackHelper::signUp(accountType, digest);
 }
 
 void TrackHelper::signIn(int accountType, const std::string& accountIdentity) {
     const Routing routing(kFlurryAndFacebook);
-    trackAccount("signIn", accountType, accountIdentity);
-    AndroidTrackHelper::signIn(accountType, accountIdentity);
+    const std::string digest = digestAccount(accountIdentity);
+    trackAccount("signIn", accountType, digest);
+    AndroidTrackHelper::signIn(accountType, digest);
 }
 
 void TrackHelper::share(const std::string& what) {

@@ -60,6 +60,7 @@ public:
     static void addParam(TrackParams& params, const char* key, double value);
 
     static void rate(int result);
+    /// These name the account by a digest of its identity, never the identity itself.
     static void signUp(int accountType, const std::string& accountIdentity);
     static void signIn(int accountType, const std::string& accountIdentity);
     static void share(const std::string& what);
