@@ -1,5 +1,10 @@
 #include "Classes/logic/requests/MsgMan.h"
+#include "Classes/protocol/ErrorCode.h"
 #include "Classes/protocol/MatchMessages.h"
+#include "Classes/protocol/ShopMessages.h"
+#include "framework/core/config/Platforms.h"
+#include "framework/platform/shop/ShopMan.h"
+#include "framework/platform/shop/googleplay/GooglePlayStore.h"
 #include "tests/support/LogicTest.h"
 
 #include <random>
@@ -86,6 +91,25 @@ TEST_F(Requests, ADetachedListenersRepliesGoNowhere) {
     settle();
     EXPECT_EQ(player().gold, 1000);
     EXPECT_THAT(outcomes, ElementsAre("5"));
+}
+
+TEST_F(Requests, AnOrderWhoseVerificationMetAServerErrorIsSentAgainLater) {
+    S2CGooglePlayShopConfig offer;
+    offer.config.products.resize(1);
+    offer.config.products[0].productId = "gems";
+    offer.config.products[0].skuType = qel::kSkuTypeInApp;
+    receive(offer);
+    S2CError error;
+    error.errorCode = static_cast<int>(ServerError::ServerException);
+    server.answer<C2SGooglePlayVerifyPurchase>(error);
+
+    qel::ShopMan& shop = *qel::ShopMan::getActiveShopMan(qel::PurchasePlatform::GooglePlay);
+    shop.buyProduct(shop.getProduct("gems"));
+    passTime(1s);
+    ASSERT_EQ(server.countOf(C2SGooglePlayVerifyPurchase::kType), 1);
+    qel::ShopMan::checkUnfinishedPurchases();
+    passTime(1s);
+    EXPECT_EQ(server.countOf(C2SGooglePlayVerifyPurchase::kType), 2);
 }
 
 } // namespace

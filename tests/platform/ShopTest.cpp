@@ -171,9 +171,11 @@ TEST_F(Shop, AnOrderIsVerifiedByOneRequestAtATimeUntilAVerdictTellsOfItOnce) {
     ASSERT_EQ(sent.size(), 2U);
     EXPECT_NE(sent[0].orderId, sent[1].orderId);
     ShopMan::checkUnfinishedPurchases();
-    EXPECT_EQ(sent.size(), 2U);
+    ShopMan::setPlayerId(0);
+    ShopMan::setPlayerId(kBuyer);
+    EXPECT_EQ(sent.size(), 2U) << "neither a resend moment nor the buyer's next login sends them again";
 
-    shop->onVerifyPurchaseUnanswered(sent[1]);
+    shop->onVerifyPurchaseEnded(sent[1]);
     answer(false, sent[0]);
     shop->setShopConfig(configOf({product("gold"), product("gems")}));
     EXPECT_EQ(sent.size(), 2U) << "a configuration sends nothing";
@@ -183,7 +185,7 @@ TEST_F(Shop, AnOrderIsVerifiedByOneRequestAtATimeUntilAVerdictTellsOfItOnce) {
 
     answer(true, sent[2]);
     answer(true, sent[1]);
-    EXPECT_THAT(hooks, ElementsAre("start", "paid gold #0", "start", "paid gold #0", "failed", "failed",
+    EXPECT_THAT(hooks, ElementsAre("start", "paid gold #0", "start", "paid gold #0", "failed",
                                    "verified gold #0 " + sent[1].orderId));
 }
 

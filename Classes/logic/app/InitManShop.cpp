@@ -28,18 +28,18 @@ void report(auto track, const ShopMan& shop, const ShopProduct& product, size_t 
           product.productId, 1, static_cast<float>(credits));
 }
 
-/// Sends a channel's record to the server for verification, if it is of the kind that the message carries. A request
-/// without an answer goes back to the channel, which shows the failure and may send the order again.
+/// Sends a channel's record to the server for verification, if it is of the kind that the message carries. However the
+/// request ends, even in a server's error rather than a verdict, the channel hears of it and may send the order again.
 template <typename Message, int platform>
 void verify(const qel::ShopServerReq& record) {
     Message request;
     if (const auto* purchase = dynamic_cast<const decltype(request.req)*>(&record)) {
         request.req = *purchase;
-        const auto unanswered = [sent = request.req] {
+        const auto ended = [sent = request.req] {
             if (ShopMan* shop = ShopMan::getSupportedShopMan(platform))
-                shop->onVerifyPurchaseUnanswered(sent);
+                shop->onVerifyPurchaseEnded(sent);
         };
-        MsgMan::getInstance().verifyPurchase(request, {.onFailure = unanswered});
+        MsgMan::getInstance().verifyPurchase(request, {.onFailure = showFailure, .onEnd = ended});
     }
 }
 

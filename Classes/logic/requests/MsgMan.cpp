@@ -38,6 +38,8 @@ void route(const qel::Protocol* reply, const ReplyCallbacks& callbacks) {
     } else if (callbacks.onFailure) {
         callbacks.onFailure();
     }
+    if (callbacks.onEnd)
+        callbacks.onEnd();
 }
 
 } // namespace

@@ -27,6 +27,8 @@ struct ReplyCallbacks {
     const void* listener = nullptr;
     /// Runs when no reply arrived at all.
     std::function<void()> onFailure{};
+    /// Runs last, however the request ended: after its replies, or after `onFailure`.
+    std::function<void()> onEnd{};
 };
 
 /// The request API: every message to the game servers leaves through it, from the main thread.

@@ -75,11 +75,6 @@ void ShopMan::onVerifyPurchase(bool ok, const ShopVerifyPurchaseRes& result) {
     onPostVerifyPurchase(ok, result);
 }
 
-void ShopMan::onVerifyPurchaseUnanswered(const ShopVerifyPurchaseReq& request) {
-    onPostBuyProductFailed();
-    onPostVerifyPurchaseUnanswered(request);
-}
-
 bool ShopMan::sendToServer(ShopServerReq& request, const std::string& productId) const {
     if (!_shopReqToServerCallback)
         return false;

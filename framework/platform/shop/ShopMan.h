@@ -90,8 +90,8 @@ public:
     void onBeginPurchase(bool ok, const ShopBeginPurchaseRes& result);
     /// The game server's verdict on a purchase.
     void onVerifyPurchase(bool ok, const ShopVerifyPurchaseRes& result);
-    /// The request for a verdict ended without one; a later moment may send the order again.
-    void onVerifyPurchaseUnanswered(const ShopVerifyPurchaseReq& request);
+    /// A request for a verdict has ended, after its verdict or without one; a later moment may send the order again.
+    void onVerifyPurchaseEnded(const ShopVerifyPurchaseReq& request) { onPostVerifyPurchaseEnded(request); }
 
 protected:
     static constexpr int kFullPercent = 100;
@@ -103,10 +103,8 @@ protected:
     virtual void doBuyProduct(const ShopProduct& product) = 0;
     virtual void onPostBeginPurchase(bool /*ok*/, const ShopBeginPurchaseRes&) {}
     virtual void onPostVerifyPurchase(bool /*ok*/, const ShopVerifyPurchaseRes&) {}
-    virtual void onPostVerifyPurchaseUnanswered(const ShopVerifyPurchaseReq&) {}
+    virtual void onPostVerifyPurchaseEnded(const ShopVerifyPurchaseReq&) {}
     virtual void doCheckUnfinishedPurchases() {}
-    /// Another player, or nobody, is logged in now.
-    virtual void onPlayerChange() {}
 
     /// Installs products, of which there is at least one, with their prices and currency.
     void setProducts(std::vector<ProductPtr> products);

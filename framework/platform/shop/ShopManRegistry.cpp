@@ -66,8 +66,6 @@ void ShopMan::setPlayerId(int64_t id) {
     if (id == _playerId)
         return;
     _playerId = id;
-    for (const auto& [platform, man] : _supportedShopMans)
-        man->onPlayerChange();
     if (id != 0)
         checkUnfinishedPurchases();
 }

@@ -140,7 +140,7 @@ void GooglePlayShopMan::onPostVerifyPurchase(bool ok, const ShopVerifyPurchaseRe
         onPostVerifyPurchaseSuccess(result, verdict->orderId);
 }
 
-void GooglePlayShopMan::onPostVerifyPurchaseUnanswered(const ShopVerifyPurchaseReq& request) {
+void GooglePlayShopMan::onPostVerifyPurchaseEnded(const ShopVerifyPurchaseReq& request) {
     if (const auto* order = dynamic_cast<const GooglePlayVerifyPurchaseReq*>(&request))
         _pendingPurchases.stopVerifying(order->orderId);
 }

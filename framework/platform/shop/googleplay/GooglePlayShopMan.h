@@ -22,9 +22,8 @@ private:
     void onShopConfig(const GooglePlayShopConfig& config) override;
     void doBuyProduct(const ShopProduct& product) override;
     void onPostVerifyPurchase(bool ok, const ShopVerifyPurchaseRes& result) override;
-    void onPostVerifyPurchaseUnanswered(const ShopVerifyPurchaseReq& request) override;
+    void onPostVerifyPurchaseEnded(const ShopVerifyPurchaseReq& request) override;
     void doCheckUnfinishedPurchases() override { sendVerifyPurchases(); }
-    void onPlayerChange() override { _pendingPurchases.stopVerifyingAll(); }
 
     void queryInventory() const;
     void sendVerifyPurchases();

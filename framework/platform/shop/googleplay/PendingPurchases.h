@@ -45,10 +45,8 @@ public:
     /// The orders of that player that no request is verifying, in ascending order of order id; from now on one is. An
     /// order whose buyer is not known becomes the player's. None while nobody is logged in.
     [[nodiscard]] std::vector<TransactionRecord> startVerifying(int64_t playerId);
-    /// The request for that order has ended without a verdict.
+    /// The request for that order has ended.
     void stopVerifying(const std::string& orderId) { m_verifying.erase(orderId); }
-    /// Every order may be sent again.
-    void stopVerifyingAll() { m_verifying.clear(); }
 
 private:
     void save() const;
