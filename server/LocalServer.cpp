@@ -18,6 +18,8 @@ namespace server {
 namespace {
 
 constexpr std::size_t kMaxBodySize = 65536;
+/// Room for the headers beside the largest body.
+constexpr std::size_t kMaxRequestSize = 4 * kMaxBodySize;
 /// A portrait, written as one number per line, deflates very well.
 constexpr std::size_t kMaxTextSize = 32 * kMaxBodySize;
 
@@ -88,7 +90,7 @@ private:
 
     /// Whether the connection stays open for another request.
     bool serveRequest(RequestStream& stream, bool isLast) {
-        stream.startRequest(kRequestTime);
+        stream.startRequest(kRequestTime, kMaxRequestSize);
         bool isClosed = false;
         return process_request(stream, isLast, isClosed, nullptr) && !isClosed;
     }

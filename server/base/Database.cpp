@@ -4,11 +4,16 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
+#include <fstream>
 #include <unordered_map>
 #include <vector>
 
 namespace server {
 namespace {
+
+/// What every SQLite database begins with, its closing zero included.
+constexpr std::string_view kHeader("SQLite format 3\0", 16);
 
 constexpr int kBusyTimeoutMs = 5000;
 
@@ -38,6 +43,11 @@ void requireIntact(const std::filesystem::path& file) {
     };
     if (std::filesystem::file_size(file) == 0)
         refuse("is empty");
+    // SQLite takes a file too short for its header for a new database, and would make a new world in it.
+    std::array<char, kHeader.size()> header{};
+    std::ifstream(file, std::ios::binary).read(header.data(), header.size());
+    if (!std::ranges::equal(header, kHeader))
+        refuse("is damaged (it is not a database)");
 
     // Reading opens the files of the log beside the database, which are left as they were found.
     std::vector<std::filesystem::path> madeFiles;

@@ -63,6 +63,8 @@ bool RequestStream::is_writable() const {
 }
 
 ssize_t RequestStream::read(char* bytes, size_t size) {
+    if (m_left == 0)
+        return -1;
     if (!isBuffered()) {
         if (!is_readable())
             return -1;
@@ -75,9 +77,10 @@ ssize_t RequestStream::read(char* bytes, size_t size) {
         m_begin = 0;
         m_end = static_cast<std::size_t>(received);
     }
-    const std::size_t count = std::min(size, m_end - m_begin);
+    const std::size_t count = std::min({size, m_end - m_begin, m_left});
     std::memcpy(bytes, m_buffer.data() + m_begin, count);
     m_begin += count;
+    m_left -= count;
     return static_cast<ssize_t>(count);
 }
 

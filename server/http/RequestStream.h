@@ -23,8 +23,12 @@ public:
 
     /// Waits that long at most for the first byte of another request; false when none has come.
     [[nodiscard]] bool awaitRequest(Clock::duration idleTime);
-    /// From now on the reads of the request fail once that time has passed.
-    void startRequest(Clock::duration time) { m_deadline = Clock::now() + time; }
+    /// From now on the reads of the request fail once that time has passed, or once it has read that many bytes: a
+    /// request line or header that never ends would otherwise grow in memory for as long as the time lasts.
+    void startRequest(Clock::duration time, std::size_t size) {
+        m_deadline = Clock::now() + time;
+        m_left = size;
+    }
 
     [[nodiscard]] bool is_readable() const override;
     [[nodiscard]] bool is_writable() const override;
@@ -42,6 +46,7 @@ private:
     socket_t m_socket;
     Clock::duration m_writeTime;
     Clock::time_point m_deadline = Clock::now();
+    std::size_t m_left = 0;
     std::string m_remoteAddress;
     int m_remotePort = 0;
     // The library reads a request's lines a byte at a time.

@@ -23,10 +23,13 @@ std::string pathOf(const std::string& url) {
     return url.substr(url.find('/', std::size("http://")));
 }
 
+constexpr auto kUploadHeaders = "POST /dice/gateserver/api HTTP/1.1\r\nHost: x\r\nContent-Length: 1000\r\n\r\n";
+
 /// A request from another address of this machine, whose body comes a byte at a time.
 class SlowUpload {
 public:
-    explicit SlowUpload(int port) : m_socket(::socket(AF_INET, SOCK_STREAM, 0)) {
+    explicit SlowUpload(int port, std::string_view opening = kUploadHeaders)
+        : m_socket(::socket(AF_INET, SOCK_STREAM, 0)) {
         sockaddr_in address{
             .sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK + 1)}, .sin_zero = {}};
         // NOLINTBEGIN(cppcoreguidelines-pro-type-reinterpret-cast): the sockets interface takes any address this way.
@@ -35,8 +38,7 @@ public:
         address.sin_port = htons(static_cast<uint16_t>(port));
         EXPECT_EQ(::connect(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
         // NOLINTEND(cppcoreguidelines-pro-type-reinterpret-cast)
-        const std::string headers = "POST /dice/gateserver/api HTTP/1.1\r\nHost: x\r\nContent-Length: 1000\r\n\r\n";
-        sendAll(headers);
+        sendAll(opening);
     }
     ~SlowUpload() { ::close(m_socket); }
     SlowUpload(const SlowUpload&) = delete;
@@ -84,7 +86,8 @@ TEST_F(Service, TurnsAwayWhatItCannotRead) {
     for (const std::string& body :
          {std::string(), std::string("garbage"), *wire.pack("{ not json"), *wire.pack(std::string(5000, '[')),
           *wire.pack("{}" + std::string(9'000'000, ' ')), *wire.pack(R"({"type": 2} {"type": 4})"),
-          *wire.pack(R"({"type": 2} garbage)"), *wire.pack("// the list\n{\"type\": 2}")})
+          *wire.pack(R"({"type": 2} garbage)"), *wire.pack("// the list\n{\"type\": 2}"), *wire.pack(R"({"type": 2,})"),
+          *wire.pack(R"({"type": 2, "type": 4})")})
         EXPECT_EQ(postBody(port(), body).status, 400);
     EXPECT_EQ(postBody(port(), std::string(65537, 'x')).status, 413);
     const std::string roll = fmt::format(R"({{"type": 100020, "gamblingId": 1.5, "token": "{}"}})", ann.token);
@@ -119,6 +122,15 @@ TEST_F(Service, AnswersALoginAtOnceWhileFiftyUploadsTrickleInAndCutsThemOffInTim
     trickle.join();
     EXPECT_TRUE(std::ranges::all_of(uploads, &SlowUpload::isCutOff));
     EXPECT_LT(std::chrono::steady_clock::now() - start, kRequestTime + 2s);
+}
+
+TEST_F(Service, CutsOffARequestLineThatNeverEndsBeforeItFillsTheMemory) {
+    const SlowUpload endless(port(), "GET /");
+    const auto start = std::chrono::steady_clock::now();
+    const std::string line(1 << 20, 'a');
+    while (!endless.isCutOff() && std::chrono::steady_clock::now() - start < 3s)
+        endless.sendAll(line);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);
 }
 
 TEST_F(Service, SendsTheConfigurationOnlyToAClientThatLacksIt) {

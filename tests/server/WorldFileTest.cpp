@@ -60,8 +60,8 @@ TEST_F(WorldFile, AnEmptyOrDamagedDatabaseIsRefusedByNameAndLeftAsItWas) {
     std::string flipped = world;
     flipped[world.size() - kPage] ^= '\xff';
 
-    for (const auto& [damage, content] :
-         {std::pair("empty", std::string()), std::pair("zeroed", zeroed), std::pair("flipped", flipped)}) {
+    for (const auto& [damage, content] : {std::pair("empty", std::string()), std::pair("cut short", world.substr(0, 1)),
+                                          std::pair("zeroed", zeroed), std::pair("flipped", flipped)}) {
         const TempDir folder;
         const auto file = folder.write(kDatabase, content);
         try {

@@ -143,6 +143,9 @@ bool parseJson(std::string_view text, Json::Value& root) {
 bool parseStrictJson(std::string_view text, Json::Value& root) {
     Json::CharReaderBuilder builder;
     builder["allowComments"] = false;
+    builder["allowTrailingCommas"] = false;
+    // Two readers of a request could otherwise take different values from it.
+    builder["rejectDupKeys"] = true;
     builder["failIfExtra"] = true;
     // A reader keeps the state of its parse, so each parse has its own.
     const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
