@@ -15,8 +15,8 @@
 #include "framework/platform/device/RateHelper.h"
 
 InitMan& InitMan::getInstance() {
-    static InitMan s_instance;
-    return s_instance;
+    static engine::Renewable<InitMan> s_instance;
+    return *s_instance;
 }
 
 bool InitMan::initGame() {

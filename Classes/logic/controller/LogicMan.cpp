@@ -17,7 +17,7 @@ void dropOldest(auto& queue) {
 
 // Screens that are destroyed at exit still stop their polls.
 LogicMan& LogicMan::getInstance() {
-    static engine::Immortal<LogicMan> s_instance;
+    static engine::Renewable<LogicMan> s_instance;
     return *s_instance;
 }
 

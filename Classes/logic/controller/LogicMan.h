@@ -3,7 +3,7 @@
 #include "Classes/logic/Screens.h"
 #include "Classes/logic/model/LiveGameMatch.h"
 #include "Classes/logic/model/Player.h"
-#include "engine/base/Immortal.h"
+#include "engine/base/Renewable.h"
 #include "framework/platform/accounts/Account.h"
 
 #include <deque>
@@ -228,7 +228,7 @@ public:
     void onPrtcNextBonusShareTime(const struct S2CShareBonusTime& reply);
 
 private:
-    friend engine::Immortal<LogicMan>;
+    friend engine::Renewable<LogicMan>;
 
     LogicMan();
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/Immortal.h"
+#include "engine/base/Renewable.h"
 #include "framework/core/net/HttpThread.h"
 
 #include <map>
@@ -28,7 +28,7 @@ public:
     void post(const std::string& url, std::string body, std::shared_ptr<HttpHandler> handler, int timeout, int queueId);
 
 private:
-    friend engine::Immortal<HttpMan>;
+    friend engine::Renewable<HttpMan>;
 
     HttpMan() = default;
 

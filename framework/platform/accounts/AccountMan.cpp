@@ -8,8 +8,8 @@
 namespace qel {
 
 AccountMan& AccountMan::getInstance() {
-    static AccountMan instance;
-    return instance;
+    static engine::Renewable<AccountMan> instance;
+    return *instance;
 }
 
 const Account& AccountMan::getGuestAccount() const {

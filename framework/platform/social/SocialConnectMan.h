@@ -18,7 +18,7 @@ public:
     /// Hears of every profile that a connector fetches from its network, before the one who asked for it does.
     static inline std::function<void(SocialConnectMan*, const SocialInfo*)> _socialInfoCallBack;
 
-    /// The connector must live until the process ends.
+    /// The connector stays registered until it is destroyed.
     static void addSocialConnectMan(SocialConnectMan* connector);
     /// Null when that account type has none.
     [[nodiscard]] static SocialConnectMan* getSocialConnectMan(int accountType);
@@ -41,7 +41,7 @@ public:
                        const std::string& picture, ResultCallback callback) = 0;
 
 protected:
-    ~SocialConnectMan() = default;
+    ~SocialConnectMan();
 
 private:
     using Ability = bool (SocialConnectMan::*)() const;

@@ -1,0 +1,39 @@
+#include "engine/base/Renewable.h"
+
+#include "engine/base/Immortal.h"
+
+#include <ranges>
+#include <vector>
+
+namespace engine {
+namespace {
+
+struct Renewals {
+    std::mutex mutex;
+    std::vector<std::function<void()>> ends;
+};
+
+Renewals& renewals() {
+    static Immortal<Renewals> instance;
+    return *instance;
+}
+
+} // namespace
+
+void detail::addRenewal(std::function<void()> end) {
+    const std::scoped_lock lock(renewals().mutex);
+    renewals().ends.push_back(std::move(end));
+}
+
+void renewServices() {
+    // A destructor may use a service that has already ended, which is then made again and joins the next list.
+    std::vector<std::function<void()>> ends;
+    {
+        const std::scoped_lock lock(renewals().mutex);
+        ends = std::exchange(renewals().ends, {});
+    }
+    for (const auto& end : std::views::reverse(ends))
+        end();
+}
+
+} // namespace engine

@@ -1,0 +1,40 @@
+#include "tests/support/FreshStart.h"
+
+#include "engine/app/Director.h"
+#include "engine/base/Renewable.h"
+#include "engine/files/FileUtils.h"
+#include "framework/core/events/WEventDispatchQueue.h"
+#include "framework/core/net/HttpMan.h"
+#include "framework/core/threads/Thread.h"
+
+#include <atomic>
+#include <thread>
+
+namespace test {
+namespace {
+
+/// A worker that is raising an event waits for the main thread, which therefore drops events until all have stopped.
+void stopRequests() {
+    std::atomic<bool> stopped = false;
+    const std::jthread stopper([&] {
+        qel::HttpMan::getInstance().stop();
+        stopped = true;
+    });
+    while (!stopped) {
+        qel::WEventDispatchQueue::getInstance().drop();
+        std::this_thread::yield();
+    }
+}
+
+} // namespace
+
+void startFresh() {
+    stopRequests();
+    qel::WEventDispatchQueue::getInstance().drop();
+    engine::Director::getInstance().removeScenes();
+    engine::FileUtils::setDelegate(nullptr);
+    qel::Thread::forgetMainThreadId();
+    engine::renewServices();
+}
+
+} // namespace test
