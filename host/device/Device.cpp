@@ -18,6 +18,7 @@ void Device::boot(const Options& options) {
     {
         const std::scoped_lock lock(m_mutex);
         m_options = options;
+        m_gate.clear();
         m_options.dataDir = std::filesystem::weakly_canonical(std::filesystem::absolute(options.dataDir));
     }
     const Installation installation = Installation::find();

@@ -5,8 +5,8 @@
 namespace qel {
 
 LeaderboardHelper& LeaderboardHelper::getInstance() {
-    static LeaderboardHelper instance;
-    return instance;
+    static engine::Renewable<LeaderboardHelper> instance;
+    return *instance;
 }
 
 void LeaderboardHelper::enable(bool on) {

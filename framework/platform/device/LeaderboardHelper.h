@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Renewable.h"
 #include "framework/core/events/WEventDispatcher.h"
 
 #include <cstdint>
@@ -31,6 +32,8 @@ public:
     void onAuthFailed() { dispatchEvent(kEventTypeLeaderboardAuthFailed); }
 
 private:
+    friend engine::Renewable<LeaderboardHelper>;
+
     LeaderboardHelper() = default;
 
     static inline bool leaderboardEnabled = false;

@@ -1,12 +1,13 @@
 #include "framework/platform/device/RateHelper.h"
 
 #include "engine/base/Immortal.h"
+#include "engine/base/Renewable.h"
 #include "framework/platform/device/android/AndroidRateHelper.h"
 
 namespace qel {
 
 RateHelper& RateHelper::getInstance() {
-    static engine::Immortal<RateHelper> instance;
+    static engine::Renewable<RateHelper> instance;
     return *instance;
 }
 

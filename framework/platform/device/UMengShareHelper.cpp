@@ -1,12 +1,13 @@
 #include "framework/platform/device/UMengShareHelper.h"
 
 #include "engine/base/Immortal.h"
+#include "engine/base/Renewable.h"
 #include "framework/platform/device/android/AndroidUMengShareHelper.h"
 
 namespace qel {
 
 UMengShareHelper& UMengShareHelper::getInstance() {
-    static engine::Immortal<UMengShareHelper> instance;
+    static engine::Renewable<UMengShareHelper> instance;
     return *instance;
 }
 

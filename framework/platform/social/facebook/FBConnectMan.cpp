@@ -34,8 +34,8 @@ auto reporting(bool success, const SocialConnectMan::ResultCallback& callback) {
 } // namespace
 
 FBConnectMan& FBConnectMan::getInstance() {
-    static FBConnectMan instance;
-    return instance;
+    static engine::Renewable<FBConnectMan> instance;
+    return *instance;
 }
 
 FBConnectMan::FBConnectMan() {
