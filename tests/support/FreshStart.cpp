@@ -6,6 +6,7 @@
 #include "framework/core/events/WEventDispatchQueue.h"
 #include "framework/core/net/HttpMan.h"
 #include "framework/core/threads/Thread.h"
+#include "framework/platform/analytics/TrackHelper.h"
 
 #include <atomic>
 #include <thread>
@@ -34,6 +35,7 @@ void startFresh() {
     engine::Director::getInstance().removeScenes();
     engine::FileUtils::setDelegate(nullptr);
     qel::Thread::forgetMainThreadId();
+    qel::TrackHelper::reset();
     engine::renewServices();
 }
 

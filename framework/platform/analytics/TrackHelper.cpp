@@ -102,6 +102,11 @@ void TrackHelper::setEventUseFlags(bool on) {
     _eventUseFlurry = _eventUseTalkingData = _eventUseFacebook = _eventUseAppsFlyer = on;
 }
 
+void TrackHelper::reset() {
+    _useFlurry = _useTalkingData = _useFacebook = _useAppsFlyer = false;
+    setEventUseFlags(true);
+}
+
 void TrackHelper::event(const char* name) {
     if (_useTalkingData && _eventUseTalkingData)
         TDCCTalkingDataGA::onEvent(name, nullptr);
