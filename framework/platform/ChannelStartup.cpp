@@ -75,7 +75,7 @@ void askBeforeQuittingOnBackKey() {
 bool QELConfigMan::initQELConfig(const QELConfig* config) {
     if (!ReleasePlatform::isValidReleasePlatform(_targetPlatform, config->releasePlatform))
         return false;
-    _qelConfig = config;
+    *_qelConfig = config;
     initLocalization();
 
     startFacebook(*config);

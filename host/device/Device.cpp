@@ -38,7 +38,11 @@ void Device::boot(const Options& options) {
     if (!engine::AppPackage::getInstance().open(installation.package, settings::kPackageName))
         throw std::runtime_error("cannot open the app package " + installation.package.string());
     engine::KeyValueStore::getInstance().open(dataDir() / "preferences");
+    // The Java part starts once a process; when the device boots again, its sandboxes start as on a new install.
+    const bool isJavaRunning = jni::getJavaVM() != nullptr;
     startJavaPart(installation, dataDir() / kCrashReport, options.checkJni);
+    if (isJavaRunning)
+        jni::callStatic("qel/sandbox/Sandbox", "startAfresh");
 }
 
 std::filesystem::path Device::dataDir() const {

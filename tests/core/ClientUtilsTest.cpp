@@ -108,7 +108,7 @@ TEST_F(ClientUtilsTest, LinksAndMailReachTheDesktopButLocalFilesDoNot) {
     static QELConfig config;
     config.releasePlatform = 1001;
     config.marketAppId = "com.dice";
-    QELConfigMan::_qelConfig = &config;
+    *QELConfigMan::_qelConfig = &config;
     EXPECT_FALSE(ClientUtils::openAppLink());
     EXPECT_EQ(ClientUtils::getMarketAppUrlOnBrowser(), "");
     EXPECT_EQ(ClientUtils::getMarketAppUrlOnMobile(ReleasePlatform::GooglePlay, "com.dice"),

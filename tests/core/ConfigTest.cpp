@@ -22,7 +22,7 @@ TEST_F(PackagedConfigTest, TheChannelFileNamesAStoreAndTextsThatLoad) {
     EXPECT_EQ(config.releasePlatform, ReleasePlatform::GooglePlay);
     EXPECT_EQ(config.marketAppId, settings::kPackageName);
 
-    QELConfigMan::_qelConfig = &config;
+    *QELConfigMan::_qelConfig = &config;
     QELConfigMan::initLocalization();
     EXPECT_TRUE(Localization::getInstance().hasLocalizedString("quitdialog.title"));
 }

@@ -32,7 +32,7 @@ protected:
 TEST_F(ChannelStartupTest, AStoreOfAnotherPlatformIsRefusedBeforeAnythingStarts) {
     config.releasePlatform = ReleasePlatform::AppStore;
     EXPECT_FALSE(start());
-    EXPECT_EQ(QELConfigMan::_qelConfig, nullptr);
+    EXPECT_EQ(*QELConfigMan::_qelConfig, nullptr);
     EXPECT_THAT(sandbox::journal(), IsEmpty());
 }
 

@@ -46,7 +46,7 @@ bool InitMan::initChannel() {
 }
 
 void InitMan::initSocialConnectMan() {
-    qel::SocialConnectMan::_socialInfoCallBack = [](qel::SocialConnectMan* connector, const qel::SocialInfo* profile) {
+    *qel::SocialConnectMan::_socialInfoCallBack = [](qel::SocialConnectMan* connector, const qel::SocialInfo* profile) {
         qel::Account account;
         account.setAccount(connector->getAccountType(), profile->identity, "");
         const qel::Account& current = qel::AccountMan::getInstance();

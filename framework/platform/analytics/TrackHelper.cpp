@@ -104,6 +104,7 @@ void TrackHelper::setEventUseFlags(bool on) {
 
 void TrackHelper::reset() {
     _useFlurry = _useTalkingData = _useFacebook = _useAppsFlyer = false;
+    s_talkingDataAccount = nullptr;
     setEventUseFlags(true);
 }
 

@@ -40,7 +40,7 @@ public:
     /// No back-end needs to hear of this on Android.
     static void onAppBecameActive() {}
     static void setEventUseFlags(bool on);
-    /// Back to the launch: no back-end started, and generic events go to all.
+    /// Back to the launch: no back-end started, nobody signed in, and generic events go to all.
     static void reset();
 
     static void event(const char* name);

@@ -17,7 +17,7 @@ public:
 
     /// It stays off where the platform has no leaderboard.
     static void enable(bool on);
-    [[nodiscard]] bool isEnabled() const { return leaderboardEnabled; }
+    [[nodiscard]] bool isEnabled() const { return *leaderboardEnabled; }
     [[nodiscard]] static bool isLeaderboardAvailable();
 
     void authenticateLocalPlayer();
@@ -36,7 +36,7 @@ private:
 
     LeaderboardHelper() = default;
 
-    static inline bool leaderboardEnabled = false;
+    static inline engine::Renewable<bool> leaderboardEnabled;
 };
 
 } // namespace qel

@@ -13,27 +13,27 @@ RateHelper& RateHelper::getInstance() {
 
 void RateHelper::init(int usesUntilPrompt, int eventsUntilPrompt, float daysUntilPrompt, float daysUntilRemind,
                       bool promptAtLaunch) {
-    rateEnabled = true;
+    *rateEnabled = true;
     AndroidRateHelper::init(usesUntilPrompt, eventsUntilPrompt, daysUntilPrompt, daysUntilRemind, promptAtLaunch);
 }
 
 void RateHelper::setMessage(const std::string& message) {
-    if (rateEnabled)
+    if (*rateEnabled)
         AndroidRateHelper::setMessage(message);
 }
 
 void RateHelper::logEvent(bool prompt) {
-    if (rateEnabled)
+    if (*rateEnabled)
         AndroidRateHelper::logEvent(prompt);
 }
 
 void RateHelper::checkPrompt() {
-    if (rateEnabled)
+    if (*rateEnabled)
         AndroidRateHelper::checkPrompt();
 }
 
 void RateHelper::enablePreviewMode() {
-    if (rateEnabled)
+    if (*rateEnabled)
         AndroidRateHelper::enablePreviewMode();
 }
 

@@ -14,12 +14,12 @@ UMengShareHelper& UMengShareHelper::getInstance() {
 void UMengShareHelper::init(int /*releasePlatform*/, const char* appKey, const std::vector<int>& platforms,
                             const TextByPlatform& platformKeys, const TextByPlatform& /*platformSecrets*/,
                             const TextByPlatform& /*platformUrls*/) {
-    shareEnabled = AndroidUMengShareHelper::init(appKey, platforms, platformKeys);
+    *shareEnabled = AndroidUMengShareHelper::init(appKey, platforms, platformKeys);
 }
 
 void UMengShareHelper::share(const std::string& title, const std::string& text, const std::string& link,
                              const engine::Image* image) {
-    if (shareEnabled)
+    if (*shareEnabled)
         AndroidUMengShareHelper::share(title, text, link, image);
 }
 

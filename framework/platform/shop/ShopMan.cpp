@@ -42,7 +42,7 @@ ShopMan::ProductPtr ShopMan::getProduct(const std::string& productId) const {
 }
 
 bool ShopMan::canActivate() const {
-    return _shopReqToServerCallback && _playerLevel >= _activeLevel;
+    return _shopReqToServerCallback && *_playerLevel >= _activeLevel;
 }
 
 void ShopMan::checkActivate() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Renewable.h"
 #include "framework/platform/shop/ShopRecords.h"
 
 #include <functional>
@@ -36,9 +37,9 @@ public:
     // The registry
 
     static void addSupportedShopMan(ShopMan& man);
-    [[nodiscard]] static const ShopMans& getSupportedShopMans() { return _supportedShopMans; }
+    [[nodiscard]] static const ShopMans& getSupportedShopMans() { return *_supportedShopMans; }
     /// The managers that may sell now.
-    [[nodiscard]] static const ShopMans& getActiveShopMans() { return _activeShopMans; }
+    [[nodiscard]] static const ShopMans& getActiveShopMans() { return *_activeShopMans; }
     [[nodiscard]] static ShopMan* getSupportedShopMan(int purchasePlatform);
     [[nodiscard]] static ShopMan* getActiveShopMan(int purchasePlatform);
     /// Appends the ids, in ascending order.
@@ -126,9 +127,9 @@ private:
     /// The number of products when there is none with that id.
     [[nodiscard]] size_t indexOf(const std::string& productId) const;
 
-    static inline ShopMans _supportedShopMans;
-    static inline ShopMans _activeShopMans;
-    static inline int _playerLevel = 0;
+    static inline engine::Renewable<ShopMans> _supportedShopMans;
+    static inline engine::Renewable<ShopMans> _activeShopMans;
+    static inline engine::Renewable<int> _playerLevel;
 
     std::vector<ProductPtr> _products;
     std::vector<double> _prices;

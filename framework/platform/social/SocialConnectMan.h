@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Renewable.h"
 #include "framework/platform/social/SocialInfo.h"
 
 #include <functional>
@@ -16,7 +17,7 @@ public:
     using ResultCallback = std::function<void(bool)>;
 
     /// Hears of every profile that a connector fetches from its network, before the one who asked for it does.
-    static inline std::function<void(SocialConnectMan*, const SocialInfo*)> _socialInfoCallBack;
+    static inline engine::Renewable<std::function<void(SocialConnectMan*, const SocialInfo*)>> _socialInfoCallBack;
 
     /// The connector stays registered until it is destroyed.
     static void addSocialConnectMan(SocialConnectMan* connector);
