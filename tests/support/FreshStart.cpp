@@ -1,6 +1,7 @@
 #include "tests/support/FreshStart.h"
 
 #include "engine/app/Director.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Renewable.h"
 #include "engine/files/FileUtils.h"
 #include "framework/core/events/WEventDispatchQueue.h"
@@ -34,6 +35,7 @@ void startFresh() {
     qel::WEventDispatchQueue::getInstance().drop();
     engine::Director::getInstance().removeScenes();
     engine::FileUtils::setDelegate(nullptr);
+    engine::Clock::makeReal();
     qel::Thread::forgetMainThreadId();
     qel::TrackHelper::reset();
     engine::renewServices();
