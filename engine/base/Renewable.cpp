@@ -26,14 +26,18 @@ void detail::addRenewal(std::function<void()> end) {
 }
 
 void renewServices() {
-    // A destructor may use a service that has already ended, which is then made again and joins the next list.
-    std::vector<std::function<void()>> ends;
-    {
-        const std::scoped_lock lock(renewals().mutex);
-        ends = std::exchange(renewals().ends, {});
+    // A destructor may use a service that has already ended, which is then made again; it ends in the next round.
+    for (;;) {
+        std::vector<std::function<void()>> ends;
+        {
+            const std::scoped_lock lock(renewals().mutex);
+            ends = std::exchange(renewals().ends, {});
+        }
+        if (ends.empty())
+            return;
+        for (const auto& end : std::views::reverse(ends))
+            end();
     }
-    for (const auto& end : std::views::reverse(ends))
-        end();
 }
 
 } // namespace engine

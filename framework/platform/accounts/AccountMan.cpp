@@ -2,6 +2,7 @@
 
 #include "framework/core/config/QELConfigMan.h"
 #include "framework/core/crypto/MD5.h"
+#include "framework/core/util/Cached.h"
 #include "framework/core/util/ClientUtils.h"
 #include "framework/core/util/CommonUtils.h"
 
@@ -13,13 +14,12 @@ AccountMan& AccountMan::getInstance() {
 }
 
 const Account& AccountMan::getGuestAccount() const {
-    static const Account guest = [] {
+    return cached([] {
         const bool onAndroid = QELConfigMan::_targetPlatform == TargetPlatform::Android;
         Account account;
         account.setAccount(onAndroid ? AccountType::Android : AccountType::IOS, ClientUtils::getUDID(), "");
         return account;
-    }();
-    return guest;
+    });
 }
 
 std::string AccountMan::digestPassword(const std::string& clearPassword) const {
