@@ -4,6 +4,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Renewable.h"
 #include "engine/files/FileUtils.h"
+#include "engine/jni/Jni.h"
 #include "framework/core/events/WEventDispatchQueue.h"
 #include "framework/core/net/HttpMan.h"
 #include "framework/core/threads/Thread.h"
@@ -15,11 +16,12 @@
 namespace test {
 namespace {
 
-/// A worker that is raising an event waits for the main thread, which therefore drops events until all have stopped.
-void stopRequests() {
+/// A worker that is raising an event waits for the main thread, which therefore drops events until the workers have
+/// stopped.
+void stopWorkers(const std::function<void()>& stop) {
     std::atomic<bool> stopped = false;
     const std::jthread stopper([&] {
-        qel::HttpMan::getInstance().stop();
+        stop();
         stopped = true;
     });
     while (!stopped) {
@@ -31,7 +33,9 @@ void stopRequests() {
 } // namespace
 
 void startFresh() {
-    stopRequests();
+    if (jni::getJavaVM())
+        stopWorkers([] { jni::callStatic("qel/sandbox/Sandbox", "startAfresh"); });
+    stopWorkers([] { qel::HttpMan::getInstance().stop(); });
     qel::WEventDispatchQueue::getInstance().drop();
     engine::Director::getInstance().removeScenes();
     engine::FileUtils::setDelegate(nullptr);

@@ -2,10 +2,12 @@
 
 namespace test {
 
-/// Leaves the process as a fresh launch finds it, whatever the test before did: the requests and threads that it
-/// started are stopped, the events that wait for the main thread are dropped, the scenes are closed, the clock is the
-/// machine's, no file utilities but the engine's own are installed, no thread is the main one, and every service behind
-/// a `getInstance()` is made anew, and the analytics have no back-end. Each test program calls it after each test.
+/// Leaves the process as a fresh launch finds it, whatever the test before did:
+/// - the requests that it started and the Java part's answers are stopped, and the Java sandboxes forget it all;
+/// - the events that wait for the main thread are dropped and the scenes are closed;
+/// - the clock is the machine's, no thread is the main one, and only the engine's own file utilities are installed;
+/// - every service behind a `getInstance()` is made anew at its next use, and the analytics have no back-end.
+/// Each test program calls it after each test.
 void startFresh();
 
 } // namespace test

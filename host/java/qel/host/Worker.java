@@ -15,6 +15,8 @@ public final class Worker {
     /** What waits for the virtual clock, by the up-time at which it is due. */
     private static final TreeMap<Long, List<Runnable>> timers = new TreeMap<>();
 
+    private static final long STOP_PATIENCE_SECONDS = 10;
+
     private final ScheduledExecutorService executor;
     /** Tasks that hold the clock and have not yet finished. */
     private final AtomicInteger holding = new AtomicInteger();
@@ -73,11 +75,16 @@ public final class Worker {
     }
 
     /**
-     * Drops the tasks that have not started, and lets go of the clock for them and for the one that runs, which may
-     * still finish. The worker takes no more tasks.
+     * Drops the tasks that have not started, waits a while for the one that runs, and lets go of the clock for all of
+     * them. The worker takes no more tasks.
      */
     public void stop() {
         executor.shutdownNow();
+        try {
+            executor.awaitTermination(STOP_PATIENCE_SECONDS, TimeUnit.SECONDS);
+        } catch (InterruptedException error) {
+            Thread.currentThread().interrupt();
+        }
         for (int held = holding.getAndSet(0); held > 0; --held)
             Host.releaseClock();
     }
