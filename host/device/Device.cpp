@@ -32,6 +32,7 @@ void Device::boot(const Options& options) {
         m_options = options;
         m_locale = localeOfEnvironment();
         m_gate.clear();
+        m_wantsToQuit = false;
         m_options.dataDir = std::filesystem::weakly_canonical(std::filesystem::absolute(options.dataDir));
     }
     const Installation installation = Installation::find();

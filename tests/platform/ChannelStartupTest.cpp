@@ -100,7 +100,7 @@ TEST_F(ChannelStartupTest, ReleasingTheBackKeyAsksWhetherToQuit) {
 
 TEST_F(ChannelStartupTest, AScriptHookTakesOverTheShopAndHasTheLastWord) {
     config.supportPurchasePlatforms = {PurchasePlatform::GooglePlay};
-    QELConfigMan::_scriptInitCallback = [] { return false; };
+    *QELConfigMan::_scriptInitCallback = [] { return false; };
     EXPECT_FALSE(start());
     EXPECT_THAT(sandbox::callsOf("GoogleIAB"), IsEmpty());
 }

@@ -23,7 +23,7 @@ public:
     static inline int _targetPlatform = TargetPlatform::Android;
     static inline engine::Renewable<const QELConfig*> _qelConfig;
     /// Runs last in initQELConfig. A build that sets it registers its purchase channels there.
-    static inline std::function<bool()> _scriptInitCallback;
+    static inline engine::Renewable<std::function<bool()>> _scriptInitCallback;
 };
 
 } // namespace qel

@@ -23,16 +23,17 @@ public:
 
     // The game's hooks. An index is the product's place in `getProducts` and `getPrices`.
 
-    static inline std::function<void()> _buyProductStartCallback;
+    static inline engine::Renewable<std::function<void()>> _buyProductStartCallback;
     /// The channel has taken the payment.
-    static inline std::function<void(ShopMan&, const ShopProduct&, size_t index, const std::string& orderId)>
+    static inline engine::Renewable<
+        std::function<void(ShopMan&, const ShopProduct&, size_t index, const std::string& orderId)>>
         _postBuyProductSuccessCallback;
     /// The game server has confirmed it.
-    static inline std::function<void(ShopMan&, const ShopVerifyPurchaseRes&, const ShopProduct&, size_t index,
-                                     const std::string& orderId)>
+    static inline engine::Renewable<std::function<void(ShopMan&, const ShopVerifyPurchaseRes&, const ShopProduct&,
+                                                       size_t index, const std::string& orderId)>>
         _verifyPurchaseSuccessCallback;
     /// A purchase has failed, at any stage.
-    static inline std::function<void()> _buyProductFailedCallback;
+    static inline engine::Renewable<std::function<void()>> _buyProductFailedCallback;
 
     // The registry
 
