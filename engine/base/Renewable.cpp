@@ -2,7 +2,7 @@
 
 #include "engine/base/Immortal.h"
 
-#include <ranges>
+#include <algorithm>
 #include <vector>
 
 namespace engine {
@@ -35,8 +35,7 @@ void renewServices() {
         }
         if (ends.empty())
             return;
-        for (const auto& end : std::views::reverse(ends))
-            end();
+        std::for_each(ends.rbegin(), ends.rend(), [](const auto& end) { end(); });
     }
 }
 
