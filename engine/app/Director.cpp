@@ -2,7 +2,7 @@
 
 #include "engine/app/Scheduler.h"
 #include "engine/base/Clock.h"
-#include "engine/base/Immortal.h"
+#include "engine/base/Renewable.h"
 #include "engine/input/InputDispatcher.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SoftwarePainter.h"
@@ -13,7 +13,7 @@
 namespace engine {
 
 Director& Director::getInstance() {
-    static Immortal<Director> instance;
+    static Renewable<Director> instance;
     return *instance;
 }
 

@@ -1,6 +1,6 @@
 #include "engine/app/Scheduler.h"
 
-#include "engine/base/Immortal.h"
+#include "engine/base/Renewable.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,7 +15,7 @@ constexpr double kTimeTolerance = 1e-4;
 } // namespace
 
 Scheduler& Scheduler::getInstance() {
-    static Immortal<Scheduler> instance;
+    static Renewable<Scheduler> instance;
     return *instance;
 }
 

@@ -46,6 +46,10 @@ bool Clock::isVirtual() {
     return s_isVirtual;
 }
 
+void Clock::makeReal() {
+    s_isVirtual = false;
+}
+
 void Clock::advance(Duration time) {
     s_virtualUpTime += time.count();
 }

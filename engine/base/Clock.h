@@ -27,6 +27,8 @@ public:
     /// Stops the clock, showing that wall time.
     static void makeVirtual(Duration wallTime = Clock::wallTime());
     [[nodiscard]] static bool isVirtual();
+    /// Follows the machine's clock again, as before it was made virtual; up-time may then go back.
+    static void makeReal();
     /// Moves the virtual clock on.
     static void advance(Duration time);
     [[nodiscard]] static bool isHeld();

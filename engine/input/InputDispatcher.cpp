@@ -1,7 +1,7 @@
 #include "engine/input/InputDispatcher.h"
 
 #include "engine/app/Director.h"
-#include "engine/base/Immortal.h"
+#include "engine/base/Renewable.h"
 
 #include <algorithm>
 
@@ -50,7 +50,7 @@ TextInputTarget::~TextInputTarget() {
 }
 
 InputDispatcher& InputDispatcher::getInstance() {
-    static Immortal<InputDispatcher> instance;
+    static Renewable<InputDispatcher> instance;
     return *instance;
 }
 

@@ -75,7 +75,7 @@ void askBeforeQuittingOnBackKey() {
 bool QELConfigMan::initQELConfig(const QELConfig* config) {
     if (!ReleasePlatform::isValidReleasePlatform(_targetPlatform, config->releasePlatform))
         return false;
-    _qelConfig = config;
+    *_qelConfig = config;
     initLocalization();
 
     startFacebook(*config);
@@ -87,11 +87,11 @@ bool QELConfigMan::initQELConfig(const QELConfig* config) {
     if (config->enablePushNotification)
         PushNotification::getInstance().init();
     startAdNetworks(config->supportAdPlatforms);
-    if (!_scriptInitCallback)
+    if (!*_scriptInitCallback)
         startShopChannels(config->supportPurchasePlatforms);
     askBeforeQuittingOnBackKey();
 
-    return !_scriptInitCallback || _scriptInitCallback();
+    return !*_scriptInitCallback || (*_scriptInitCallback)();
 }
 
 } // namespace qel

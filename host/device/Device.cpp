@@ -8,6 +8,18 @@
 #include "host/device/JavaPart.h"
 
 namespace host {
+namespace {
+
+/// As the C library reads it: the first of these variables that is set and not empty.
+std::string localeOfEnvironment() {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        if (const char* value = std::getenv(name); value && *value)
+            return value;
+    }
+    return {};
+}
+
+} // namespace
 
 Device& Device::getInstance() {
     static engine::Immortal<Device> instance;
@@ -18,18 +30,30 @@ void Device::boot(const Options& options) {
     {
         const std::scoped_lock lock(m_mutex);
         m_options = options;
+        m_locale = localeOfEnvironment();
+        m_gate.clear();
+        m_wantsToQuit = false;
         m_options.dataDir = std::filesystem::weakly_canonical(std::filesystem::absolute(options.dataDir));
     }
     const Installation installation = Installation::find();
     if (!engine::AppPackage::getInstance().open(installation.package, settings::kPackageName))
         throw std::runtime_error("cannot open the app package " + installation.package.string());
     engine::KeyValueStore::getInstance().open(dataDir() / "preferences");
+    // The Java part starts once a process; when the device boots again, its sandboxes start as on a new install.
+    const bool isJavaRunning = jni::getJavaVM() != nullptr;
     startJavaPart(installation, dataDir() / kCrashReport, options.checkJni);
+    if (isJavaRunning)
+        jni::callStatic("qel/sandbox/Sandbox", "startAfresh");
 }
 
 std::filesystem::path Device::dataDir() const {
     const std::scoped_lock lock(m_mutex);
     return m_options.dataDir;
+}
+
+std::string Device::locale() const {
+    const std::scoped_lock lock(m_mutex);
+    return m_locale;
 }
 
 bool Device::isHeadless() const {

@@ -31,6 +31,8 @@ public:
 
     [[nodiscard]] std::filesystem::path dataDir() const;
     [[nodiscard]] bool isHeadless() const;
+    /// The desktop's locale at the boot, such as "zh_TW.UTF-8"; empty when the environment names none.
+    [[nodiscard]] std::string locale() const;
 
     /// Where the Java part fetches pushes, as HOST:PORT.
     void setGate(const std::string& gate);
@@ -52,6 +54,7 @@ public:
 private:
     mutable std::mutex m_mutex;
     Options m_options;
+    std::string m_locale;
     std::string m_gate;
     std::deque<std::packaged_task<int()>> m_questions;
     std::atomic<bool> m_wantsToQuit = false;

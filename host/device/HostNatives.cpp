@@ -73,6 +73,7 @@ bool registerHostNatives() {
            bind("packageName", [] { return AppPackage::getInstance().getName(); }) &&
            bind("storeSigningKey", [] { return std::string(settings::kStoreSigningKey); }) &&
            bind("isHeadless", [] { return Device::getInstance().isHeadless(); }) &&
+           bind("localeName", [] { return Device::getInstance().locale(); }) &&
            bind("gateUrl", [] { return Device::getInstance().gateUrl(); }) &&
            bind("upTimeMillis", [] { return inMillis(Clock::upTime()); }) &&
            bind("currentTimeMillis", [] { return inMillis(Clock::wallTime()); }) &&

@@ -21,9 +21,16 @@ using namespace std::chrono_literals;
 using testing::HasSubstr;
 namespace fs = std::filesystem;
 
-/// Sets the locale before the Java part starts.
+/// Sets the locale before the device boots, and gives back the one before.
 struct TaiwaneseDesktop {
-    TaiwaneseDesktop() { setenv("LC_ALL", "zh_TW.UTF-8", 1); }
+    TaiwaneseDesktop() {
+        if (const char* set = std::getenv("LC_ALL"))
+            before = set;
+        setenv("LC_ALL", "zh_TW.UTF-8", 1);
+    }
+    ~TaiwaneseDesktop() { before ? setenv("LC_ALL", before->c_str(), 1) : unsetenv("LC_ALL"); }
+
+    std::optional<std::string> before;
 };
 
 class ClientUtilsTest : private TaiwaneseDesktop, public test::DeviceTest {
@@ -101,7 +108,7 @@ TEST_F(ClientUtilsTest, LinksAndMailReachTheDesktopButLocalFilesDoNot) {
     static QELConfig config;
     config.releasePlatform = 1001;
     config.marketAppId = "com.dice";
-    QELConfigMan::_qelConfig = &config;
+    *QELConfigMan::_qelConfig = &config;
     EXPECT_FALSE(ClientUtils::openAppLink());
     EXPECT_EQ(ClientUtils::getMarketAppUrlOnBrowser(), "");
     EXPECT_EQ(ClientUtils::getMarketAppUrlOnMobile(ReleasePlatform::GooglePlay, "com.dice"),

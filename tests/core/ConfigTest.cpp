@@ -4,6 +4,7 @@
 #include "framework/core/config/Localization.h"
 #include "framework/core/config/QELConfigMan.h"
 #include "framework/core/streams/JsonText.h"
+#include "framework/core/util/ClientUtils.h"
 #include "framework/core/util/CommonUtils.h"
 #include "tests/support/DeviceTest.h"
 
@@ -21,7 +22,7 @@ TEST_F(PackagedConfigTest, TheChannelFileNamesAStoreAndTextsThatLoad) {
     EXPECT_EQ(config.releasePlatform, ReleasePlatform::GooglePlay);
     EXPECT_EQ(config.marketAppId, settings::kPackageName);
 
-    QELConfigMan::_qelConfig = &config;
+    *QELConfigMan::_qelConfig = &config;
     QELConfigMan::initLocalization();
     EXPECT_TRUE(Localization::getInstance().hasLocalizedString("quitdialog.title"));
 }
@@ -61,9 +62,10 @@ TEST(LocalizationTest, ALocaleGivesItsLanguageOrEnglish) {
 }
 
 TEST(LocalizationTest, AnUnsupportedLanguageFallsBackToTheDefault) {
+    const std::string device(kLanguageCodes.at(ClientUtils::getLanguage()));
     Localization texts;
-    texts.init({"en", "de"}, "de");
-    EXPECT_EQ(texts.getLocalizedFilePath("a.b.png"), "a.b-en.png");
+    texts.init({device, "de"}, "de");
+    EXPECT_EQ(texts.getLocalizedFilePath("a.b.png"), "a.b-" + device + ".png");
     texts.init({"de"}, "de");
     EXPECT_EQ(texts.getLocalizedFilePath("readme"), "readme-de");
 }

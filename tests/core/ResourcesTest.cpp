@@ -204,7 +204,7 @@ TEST_F(ResUpdateTest, NewTextsApplyAtOnceAndUntilTheAppIsUpgraded) {
     config.localizationConfig.supportedLangs = {"en"};
     config.localizationConfig.defaultLanguage = "en";
     config.localizationConfig.localizedStringFile = "Localized.strings";
-    QELConfigMan::_qelConfig = &config;
+    *QELConfigMan::_qelConfig = &config;
     const auto rollText = [] { return Localization::getInstance().getLocalizedString("roll"); };
     m_updates->checkNewVersionFirstRun("1.0.0");
 

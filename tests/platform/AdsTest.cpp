@@ -45,7 +45,7 @@ TEST_F(AdsTest, EveryKindOfAdLoadsAndShows) {
     startAdNetworks({1, 2, 3, 4, 5, 6, 7, 99});
     EXPECT_THAT(journal(), ElementsAre("AmazonAdsInterstitial.enableGeoLocation(true)", "AdMobInterstitial.init()",
                                        "MoPubHelper.init()"));
-    listenTo(AdMan::_ed, {kEventTypeAdLocationLoadAdSuccess, kEventTypeAdLocationCompleteRewardedVideo});
+    listenTo(*AdMan::_ed, {kEventTypeAdLocationLoadAdSuccess, kEventTypeAdLocationCompleteRewardedVideo});
 
     const struct {
         int platform;
@@ -106,7 +106,7 @@ TEST_F(AdsTest, AFailingNetworkFallsBackToTheNextUntilNoneIsLeft) {
 TEST_F(AdsTest, WeightsShareTheLoadsAndLateAnswersAreIgnored) {
     startAdNetworks({1, 2});
     addLocation(1, {{1, 1}, {2, 3}}, AdLocationConfig::kChooseByWeight);
-    listenTo(AdMan::_ed, {kEventTypeAdLocationLoadAdSuccess});
+    listenTo(*AdMan::_ed, {kEventTypeAdLocationLoadAdSuccess});
     for (int round = 0; round < 400; ++round) {
         AdMan::loadAd(1);
         AdMan::showAd(1);

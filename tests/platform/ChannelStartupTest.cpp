@@ -32,7 +32,7 @@ protected:
 TEST_F(ChannelStartupTest, AStoreOfAnotherPlatformIsRefusedBeforeAnythingStarts) {
     config.releasePlatform = ReleasePlatform::AppStore;
     EXPECT_FALSE(start());
-    EXPECT_EQ(QELConfigMan::_qelConfig, nullptr);
+    EXPECT_EQ(*QELConfigMan::_qelConfig, nullptr);
     EXPECT_THAT(sandbox::journal(), IsEmpty());
 }
 
@@ -100,7 +100,7 @@ TEST_F(ChannelStartupTest, ReleasingTheBackKeyAsksWhetherToQuit) {
 
 TEST_F(ChannelStartupTest, AScriptHookTakesOverTheShopAndHasTheLastWord) {
     config.supportPurchasePlatforms = {PurchasePlatform::GooglePlay};
-    QELConfigMan::_scriptInitCallback = [] { return false; };
+    *QELConfigMan::_scriptInitCallback = [] { return false; };
     EXPECT_FALSE(start());
     EXPECT_THAT(sandbox::callsOf("GoogleIAB"), IsEmpty());
 }

@@ -22,7 +22,7 @@ constexpr char kDefaultLogin[] = R"(login(["email", "public_profile", "user_frie
 
 class FacebookTest : public SandboxTest {
 protected:
-    FacebookTest() { QELConfigMan::_qelConfig = &config; }
+    FacebookTest() { *QELConfigMan::_qelConfig = &config; }
 
     SocialConnectMan::ProfileCallback noteProfile() {
         return [this](const SocialInfo* profile) { outcomes.push_back(profile ? profile->name : "nobody"); };
@@ -48,7 +48,7 @@ protected:
 };
 
 TEST_F(FacebookTest, ALoginFetchesTheProfileOnceAndTellsTheGameFirst) {
-    SocialConnectMan::_socialInfoCallBack = [&](SocialConnectMan*, const SocialInfo* profile) {
+    *SocialConnectMan::_socialInfoCallBack = [&](SocialConnectMan*, const SocialInfo* profile) {
         outcomes.push_back("fetched");
         EXPECT_EQ(profile->identity, qel_android_facebook_getSelfId());
         EXPECT_EQ(static_cast<const FBSocialInfo*>(profile)->gender, 1);
@@ -125,7 +125,7 @@ TEST_F(FacebookTest, AListenerMayLogOutAndQueueNewRequests) {
 
 TEST_F(FacebookTest, AProfileWithoutAnIdLogsNobodyIn) {
     logIn();
-    SocialConnectMan::_socialInfoCallBack = [](auto...) { ADD_FAILURE() << "an empty profile was announced"; };
+    *SocialConnectMan::_socialInfoCallBack = [](auto...) { ADD_FAILURE() << "an empty profile was announced"; };
     sandbox::failNext(kConnect);
     connector.socialLogin(noteProfile());
     FBReqQueue::getInstance().reqResponseSuccess(R"({"name": "Ghost"})");

@@ -49,11 +49,11 @@ Json::Value requestWith(const std::string& keys) {
 class PaymentChannels : public test::SandboxTest {
 protected:
     PaymentChannels() {
-        ShopMan::_buyProductFailedCallback = [this] { hooks.emplace_back("failed"); };
-        ShopMan::_postBuyProductSuccessCallback = [this](auto&, auto&, size_t, const std::string& orderId) {
+        *ShopMan::_buyProductFailedCallback = [this] { hooks.emplace_back("failed"); };
+        *ShopMan::_postBuyProductSuccessCallback = [this](auto&, auto&, size_t, const std::string& orderId) {
             hooks.push_back("paid " + orderId);
         };
-        ShopMan::_verifyPurchaseSuccessCallback = [this](auto&, auto&, auto&, size_t, const std::string& orderId) {
+        *ShopMan::_verifyPurchaseSuccessCallback = [this](auto&, auto&, auto&, size_t, const std::string& orderId) {
             hooks.push_back("verified " + orderId);
         };
 

@@ -46,7 +46,7 @@ TEST_F(RatingTest, TheRaterHearsNothingBeforeInitAndGetsAStoreLinkOnlyForGoogleP
 
     QELConfig config;
     config.releasePlatform = ReleasePlatform::GooglePlay;
-    QELConfigMan::_qelConfig = &config;
+    *QELConfigMan::_qelConfig = &config;
     RateHelper::init(3, 5, 0.5f, 1.5f, false);
     EXPECT_THAT(sandbox::callsOf("AppRater"),
                 IsSupersetOf({R"(setRateUrl("market://details?id=com.tumblevex.dice"))", R"(setTestNetworkUrl(""))"}));

@@ -51,16 +51,16 @@ struct LevelledShopMan : ChannelShopMan<PurchasePlatform::MyCard, LevelledConfig
 class Shop : public test::SandboxTest {
 protected:
     Shop() {
-        ShopMan::_buyProductStartCallback = [this] { hooks.emplace_back("start"); };
-        ShopMan::_buyProductFailedCallback = [this] { hooks.emplace_back("failed"); };
-        ShopMan::_postBuyProductSuccessCallback = [this](ShopMan&, const ShopProduct& bought, size_t index,
-                                                         const std::string& orderId) {
+        *ShopMan::_buyProductStartCallback = [this] { hooks.emplace_back("start"); };
+        *ShopMan::_buyProductFailedCallback = [this] { hooks.emplace_back("failed"); };
+        *ShopMan::_postBuyProductSuccessCallback = [this](ShopMan&, const ShopProduct& bought, size_t index,
+                                                          const std::string& orderId) {
             EXPECT_THAT(orderId, StartsWith("SANDBOX."));
             hooks.push_back(fmt::format("paid {} #{}", bought.productId, index));
         };
-        ShopMan::_verifyPurchaseSuccessCallback = [this](ShopMan&, const ShopVerifyPurchaseRes&,
-                                                         const ShopProduct& bought, size_t index,
-                                                         const std::string& orderId) {
+        *ShopMan::_verifyPurchaseSuccessCallback = [this](ShopMan&, const ShopVerifyPurchaseRes&,
+                                                          const ShopProduct& bought, size_t index,
+                                                          const std::string& orderId) {
             hooks.push_back(fmt::format("verified {} #{} {}", bought.productId, index, orderId));
         };
     }

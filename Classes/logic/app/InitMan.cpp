@@ -15,8 +15,8 @@
 #include "framework/platform/device/RateHelper.h"
 
 InitMan& InitMan::getInstance() {
-    static InitMan s_instance;
-    return s_instance;
+    static engine::Renewable<InitMan> s_instance;
+    return *s_instance;
 }
 
 bool InitMan::initGame() {
@@ -46,7 +46,7 @@ bool InitMan::initChannel() {
 }
 
 void InitMan::initSocialConnectMan() {
-    qel::SocialConnectMan::_socialInfoCallBack = [](qel::SocialConnectMan* connector, const qel::SocialInfo* profile) {
+    *qel::SocialConnectMan::_socialInfoCallBack = [](qel::SocialConnectMan* connector, const qel::SocialInfo* profile) {
         qel::Account account;
         account.setAccount(connector->getAccountType(), profile->identity, "");
         const qel::Account& current = qel::AccountMan::getInstance();

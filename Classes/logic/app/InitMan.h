@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/Renewable.h"
+
 /// Starts the framework and hooks the platform's services up to the game.
 class InitMan {
 public:
@@ -16,5 +18,7 @@ public:
     void initShopManCallbacks();
 
 private:
+    friend engine::Renewable<InitMan>;
+
     InitMan() = default;
 };

@@ -46,21 +46,22 @@ void verify(const qel::ShopServerReq& record) {
 } // namespace
 
 void InitMan::initShopManCallbacks() {
-    ShopMan::_buyProductStartCallback = [] {
+    *ShopMan::_buyProductStartCallback = [] {
         Screens::getInstance().showBusy(localize("purchase.process"), kPurchaseSeconds);
     };
-    ShopMan::_postBuyProductSuccessCallback = [](ShopMan& shop, const ShopProduct& product, size_t index,
-                                                 const std::string& orderId) {
+    *ShopMan::_postBuyProductSuccessCallback = [](ShopMan& shop, const ShopProduct& product, size_t index,
+                                                  const std::string& orderId) {
         report(Track::purchaseStart, shop, product, index, orderId);
     };
-    ShopMan::_verifyPurchaseSuccessCallback = [](ShopMan& shop, const qel::ShopVerifyPurchaseRes&,
-                                                 const ShopProduct& product, size_t index, const std::string& orderId) {
+    *ShopMan::_verifyPurchaseSuccessCallback = [](ShopMan& shop, const qel::ShopVerifyPurchaseRes&,
+                                                  const ShopProduct& product, size_t index,
+                                                  const std::string& orderId) {
         report(Track::purchaseCompleted, shop, product, index, orderId);
         LogicMan::getInstance().onBoughtProduct(product.productId);
         EventMan::raise(BoughtProductEvent(product));
         Screens::getInstance().showBusy(localize("purchase.success"), kNoticeSeconds);
     };
-    ShopMan::_buyProductFailedCallback = showFailure;
+    *ShopMan::_buyProductFailedCallback = showFailure;
     ShopMan::setShopReqToServerCallbacks(
         {{PurchasePlatform::AppStore, verify<C2SAppStoreVerifyPurchase, PurchasePlatform::AppStore>},
          {PurchasePlatform::GooglePlay, verify<C2SGooglePlayVerifyPurchase, PurchasePlatform::GooglePlay>}});

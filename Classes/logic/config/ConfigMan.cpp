@@ -26,8 +26,8 @@ std::string textOf(const std::map<int, std::string>& texts, int key) {
 } // namespace
 
 ConfigMan& ConfigMan::getInstance() {
-    static ConfigMan s_instance;
-    return s_instance;
+    static engine::Renewable<ConfigMan> s_instance;
+    return *s_instance;
 }
 
 bool ConfigMan::loadFile() {

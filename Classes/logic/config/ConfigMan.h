@@ -2,6 +2,7 @@
 
 #include "Classes/logic/config/GameConfig.h"
 #include "Classes/logic/rules/Codes.h"
+#include "engine/base/Renewable.h"
 
 /// The game configuration: packaged with the app, replaced by the server and cached on the device.
 /// Lookups answer with null or an empty text when there is no such entry.
@@ -35,6 +36,8 @@ public:
     void setRateReward(int reward) { m_rateReward = reward; }
 
 private:
+    friend engine::Renewable<ConfigMan>;
+
     ConfigMan() = default;
 
     bool loadFrom(const std::string& path);

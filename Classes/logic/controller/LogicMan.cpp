@@ -29,7 +29,7 @@ bool askForCards(RollRecount::Target target, const ReplyCallbacks& callbacks) {
 
 // Screens that are destroyed at exit still stop their polls.
 LogicMan& LogicMan::getInstance() {
-    static engine::Immortal<LogicMan> s_instance;
+    static engine::Renewable<LogicMan> s_instance;
     return *s_instance;
 }
 

@@ -4,7 +4,7 @@
 #include "Classes/logic/controller/RollRecount.h"
 #include "Classes/logic/model/LiveGameMatch.h"
 #include "Classes/logic/model/Player.h"
-#include "engine/base/Immortal.h"
+#include "engine/base/Renewable.h"
 #include "framework/platform/accounts/Account.h"
 
 #include <deque>
@@ -229,7 +229,7 @@ public:
     void onPrtcNextBonusShareTime(const struct S2CShareBonusTime& reply);
 
 private:
-    friend engine::Immortal<LogicMan>;
+    friend engine::Renewable<LogicMan>;
 
     LogicMan();
 

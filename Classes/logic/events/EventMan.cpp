@@ -2,6 +2,6 @@
 
 // Screens that are destroyed at exit still take their listeners away.
 EventMan& EventMan::getInstance() {
-    static engine::Immortal<EventMan> s_instance;
+    static engine::Renewable<EventMan> s_instance;
     return *s_instance;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Classes/logic/events/Events.h"
-#include "engine/base/Immortal.h"
+#include "engine/base/Renewable.h"
 #include "framework/core/events/WEventDispatcher.h"
 
 /// The dispatcher through which the logic tells the screens what has changed. Every listener has run when a raise
@@ -14,7 +14,7 @@ public:
     static void raise(qel::WEvent&& event) { getInstance().dispatchEvent(event); }
 
 private:
-    friend engine::Immortal<EventMan>;
+    friend engine::Renewable<EventMan>;
 
     EventMan() = default;
 };

@@ -6,7 +6,7 @@
 #include <fmt/format.h>
 
 LoadingMan& LoadingMan::getInstance() {
-    static engine::Immortal<LoadingMan> s_instance;
+    static engine::Renewable<LoadingMan> s_instance;
     return *s_instance;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/Immortal.h"
+#include "engine/base/Renewable.h"
 
 #include <deque>
 #include <memory>
@@ -21,7 +21,7 @@ public:
     void releaseRunningTask() { m_running.reset(); }
 
 private:
-    friend engine::Immortal<LoadingMan>;
+    friend engine::Renewable<LoadingMan>;
 
     LoadingMan() { resetTaskList(); }
 

@@ -5,8 +5,8 @@
 #include "framework/core/util/CommonUtils.h"
 
 Game& Game::getInstance() {
-    static Game s_instance;
-    return s_instance;
+    static engine::Renewable<Game> s_instance;
+    return *s_instance;
 }
 
 bool Game::load(const std::string& path) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/logic/model/Player.h"
+#include "engine/base/Renewable.h"
 #include "framework/platform/accounts/IAccountData.h"
 
 #include <set>
@@ -36,5 +37,7 @@ public:
     }
 
 private:
+    friend engine::Renewable<Game>;
+
     Game() = default;
 };

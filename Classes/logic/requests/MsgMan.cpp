@@ -45,8 +45,8 @@ void route(const qel::Protocol* reply, const ReplyCallbacks& callbacks) {
 } // namespace
 
 MsgMan& MsgMan::getInstance() {
-    static MsgMan s_instance;
-    return s_instance;
+    static engine::Renewable<MsgMan> s_instance;
+    return *s_instance;
 }
 
 void MsgMan::init(const std::string& gateServerUrl) {

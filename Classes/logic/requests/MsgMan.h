@@ -3,6 +3,7 @@
 #include "Classes/logic/rules/Box.h"
 #include "Classes/logic/rules/Codes.h"
 #include "Classes/logic/rules/Dice.h"
+#include "engine/base/Renewable.h"
 
 #include <cstdint>
 #include <functional>
@@ -138,6 +139,8 @@ public:
     bool getAnnouncement(int lastAnnouncementId, Callbacks callbacks = {});
 
 private:
+    friend engine::Renewable<MsgMan>;
+
     MsgMan() = default;
 
     bool send(auto&& request, Callbacks callbacks) {

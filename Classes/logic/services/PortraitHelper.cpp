@@ -23,7 +23,7 @@ std::string overPlainHttp(const std::string& url) {
 
 // The views that still wait at exit must not be released after the engine is gone.
 PortraitHelper& PortraitHelper::getInstance() {
-    static engine::Immortal<PortraitHelper> s_instance;
+    static engine::Renewable<PortraitHelper> s_instance;
     return *s_instance;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/Immortal.h"
+#include "engine/base/Renewable.h"
 
 #include <cstdint>
 #include <functional>
@@ -37,7 +37,7 @@ public:
     void clearLocalCache(int64_t limit);
 
 private:
-    friend engine::Immortal<PortraitHelper>;
+    friend engine::Renewable<PortraitHelper>;
 
     /// Somebody who waits for a download.
     struct LoadingPortrait {

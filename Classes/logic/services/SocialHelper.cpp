@@ -30,8 +30,8 @@ std::string randomBragPicture() {
 } // namespace
 
 SocialHelper& SocialHelper::getInstance() {
-    static SocialHelper s_instance;
-    return s_instance;
+    static engine::Renewable<SocialHelper> s_instance;
+    return *s_instance;
 }
 
 bool SocialHelper::canShare() const {

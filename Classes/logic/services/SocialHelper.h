@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/Renewable.h"
+
 /// Brags and app invitations through a social network, and the reward for sharing.
 class SocialHelper {
 public:
@@ -21,5 +23,7 @@ public:
     void onAppInvitesSuccess() const {}
 
 private:
+    friend engine::Renewable<SocialHelper>;
+
     SocialHelper() = default;
 };

@@ -8,8 +8,8 @@
 using qel::CommonUtils;
 
 BadWordsFilter& BadWordsFilter::getInstance() {
-    static BadWordsFilter s_instance;
-    return s_instance;
+    static engine::Renewable<BadWordsFilter> s_instance;
+    return *s_instance;
 }
 
 bool BadWordsFilter::loadBadWords() {

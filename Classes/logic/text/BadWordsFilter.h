@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/Renewable.h"
+
 #include <string>
 #include <vector>
 
@@ -15,6 +17,8 @@ public:
     void filterString(std::string& text) const;
 
 private:
+    friend engine::Renewable<BadWordsFilter>;
+
     BadWordsFilter() = default;
 
     std::vector<std::string> m_words;

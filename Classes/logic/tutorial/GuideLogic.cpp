@@ -4,8 +4,8 @@
 #include "Classes/logic/model/GameUtil.h"
 
 GuideLogic& GuideLogic::getInstance() {
-    static GuideLogic s_instance;
-    return s_instance;
+    static engine::Renewable<GuideLogic> s_instance;
+    return *s_instance;
 }
 
 GuideLogic::GuideLogic()

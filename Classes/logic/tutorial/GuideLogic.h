@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/logic/model/GameMatch.h"
+#include "engine/base/Renewable.h"
 
 /// The tutorial's match, whose dice follow a script. It raises the events of a real match; nothing is sent or saved.
 class GuideLogic {
@@ -31,6 +32,8 @@ public:
     void playScore(Box box);
 
 private:
+    friend engine::Renewable<GuideLogic>;
+
     GuideLogic();
 
     Step m_step = Step::RollFiveKind;

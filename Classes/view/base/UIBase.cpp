@@ -154,7 +154,7 @@ void UIBase::switchTo(RefPtr<UIBase> next, Transition transition, History histor
     auto scene = engine::Scene::create();
     scene->addChild(next);
     if (history == History::Push)
-        m_FromStack.push_back(m_panelID == PanelId::None ? PanelId::Hub : m_panelID);
+        m_FromStack->push_back(m_panelID == PanelId::None ? PanelId::Hub : m_panelID);
     engine::Director::getInstance().replaceScene(scene, transition, *seconds);
     m_isSwitching = true;
 }
@@ -169,31 +169,31 @@ void UIBase::goBack(Transition transition) {
 }
 
 PanelId UIBase::getLastPanel() {
-    const PanelId last = m_FromStack.empty() ? PanelId::None : m_FromStack.back();
+    const PanelId last = m_FromStack->empty() ? PanelId::None : m_FromStack->back();
     popLastPanel();
     return last;
 }
 
 void UIBase::popLastPanel() {
-    if (!m_FromStack.empty())
-        m_FromStack.pop_back();
+    if (!m_FromStack->empty())
+        m_FromStack->pop_back();
 }
 
 void UIBase::playSound(const std::string& file, bool loop) {
-    if (loop && m_loopAudioMap.contains(file))
+    if (loop && m_loopAudioMap->contains(file))
         return;
     const auto effect = engine::AudioEngine::getInstance().playEffect(file, loop);
     if (loop)
-        m_loopAudioMap[file] = effect;
+        (*m_loopAudioMap)[file] = effect;
 }
 
 void UIBase::stopLoopSound(const std::string& file) {
-    if (const auto entry = m_loopAudioMap.extract(file))
+    if (const auto entry = m_loopAudioMap->extract(file))
         engine::AudioEngine::getInstance().stopEffect(entry.mapped());
 }
 
 void UIBase::stopAllLoopSounds() {
-    for (const auto& [file, effect] : std::exchange(m_loopAudioMap, {}))
+    for (const auto& [file, effect] : std::exchange(*m_loopAudioMap, {}))
         engine::AudioEngine::getInstance().stopEffect(effect);
 }
 

@@ -6,6 +6,7 @@
 #include "Classes/view/base/EngineNames.h"
 #include "Classes/view/base/PanelId.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/base/Renewable.h"
 #include "engine/scene/Layer.h"
 
 #include <deque>
@@ -230,8 +231,8 @@ private:
 
     void openMsgBox(std::string text, MsgBoxType type, MsgBoxCallback callback);
 
-    static inline std::deque<PanelId> m_FromStack;
-    static inline std::map<std::string, engine::AudioEngine::EffectId> m_loopAudioMap;
+    static inline engine::Renewable<std::deque<PanelId>> m_FromStack;
+    static inline engine::Renewable<std::map<std::string, engine::AudioEngine::EffectId>> m_loopAudioMap;
 
     PanelId m_panelID;
     bool m_isSwitching = false;

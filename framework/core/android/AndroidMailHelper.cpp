@@ -1,12 +1,13 @@
 #include "framework/core/android/AndroidMailHelper.h"
 
+#include "engine/base/Renewable.h"
 #include "framework/core/android/UtilsBridge.h"
 
 namespace qel {
 
 AndroidMailHelper& AndroidMailHelper::getInstance() {
-    static AndroidMailHelper instance;
-    return instance;
+    static engine::Renewable<AndroidMailHelper> instance;
+    return *instance;
 }
 
 void AndroidMailHelper::sendMail(const std::string& recipient, const std::string& subject,

@@ -1,7 +1,7 @@
 #include "framework/core/config/Localization.h"
 
-#include "engine/base/Immortal.h"
 #include "engine/base/Log.h"
+#include "engine/base/Renewable.h"
 #include "engine/files/FileUtils.h"
 #include "framework/core/config/Languages.h"
 #include "framework/core/util/ClientUtils.h"
@@ -47,7 +47,7 @@ bool parseStrings(const std::string& content, std::map<std::string, std::string>
 } // namespace
 
 Localization& Localization::getInstance() {
-    static engine::Immortal<Localization> instance;
+    static engine::Renewable<Localization> instance;
     return *instance;
 }
 

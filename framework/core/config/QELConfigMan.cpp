@@ -14,7 +14,7 @@ void QELConfigMan::initLocalization() {
 
 const QELConfig& QELConfigMan::getConfig() {
     static const QELConfig blank;
-    return _qelConfig ? *_qelConfig : blank;
+    return *_qelConfig ? **_qelConfig : blank;
 }
 
 } // namespace qel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Renewable.h"
 #include "framework/core/config/Platforms.h"
 #include "framework/core/config/QELConfig.h"
 
@@ -20,9 +21,9 @@ public:
     [[nodiscard]] static const QELConfig& getConfig();
 
     static inline int _targetPlatform = TargetPlatform::Android;
-    static inline const QELConfig* _qelConfig = nullptr;
+    static inline engine::Renewable<const QELConfig*> _qelConfig;
     /// Runs last in initQELConfig. A build that sets it registers its purchase channels there.
-    static inline std::function<bool()> _scriptInitCallback;
+    static inline engine::Renewable<std::function<bool()>> _scriptInitCallback;
 };
 
 } // namespace qel

@@ -28,4 +28,11 @@ void WEventDispatchQueue::update(float) {
     m_idle = true;
 }
 
+void WEventDispatchQueue::drop() {
+    const ScopedMutex lock(m_mutex);
+    for (; !m_deliveries.empty(); m_deliveries.pop())
+        m_deliveries.front().event->signal.broadcast();
+    m_idle = true;
+}
+
 } // namespace qel

@@ -20,6 +20,8 @@ public:
     void add(WEventDispatcher& dispatcher, WEvent& event);
     /// Delivers every waiting event and releases its raiser. The main thread calls it once a frame.
     void update(float dt = 0);
+    /// Releases the raiser of every waiting event without delivering it, for a test whose listeners have gone.
+    void drop();
 
 private:
     friend engine::Immortal<WEventDispatchQueue>;

@@ -3,7 +3,7 @@
 namespace qel {
 
 HttpMan& HttpMan::getInstance() {
-    static engine::Immortal<HttpMan> instance;
+    static engine::Renewable<HttpMan> instance;
     return *instance;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/Immortal.h"
+#include "engine/base/Renewable.h"
 #include "framework/core/net/HttpThread.h"
 
 #include <map>
@@ -31,7 +31,7 @@ public:
     void refuse(HttpReq request, std::shared_ptr<HttpHandler> handler, int queueId);
 
 private:
-    friend engine::Immortal<HttpMan>;
+    friend engine::Renewable<HttpMan>;
 
     HttpMan() = default;
 

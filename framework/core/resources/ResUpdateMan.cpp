@@ -1,6 +1,6 @@
 #include "framework/core/resources/ResUpdateMan.h"
 
-#include "engine/base/Immortal.h"
+#include "engine/base/Renewable.h"
 #include "engine/files/KeyValueStore.h"
 #include "framework/core/android/AndroidUtils.h"
 #include "framework/core/config/QELConfigMan.h"
@@ -21,7 +21,7 @@ constexpr int kFilesPerCheckpoint = 10;
 } // namespace
 
 ResUpdateMan& ResUpdateMan::getInstance() {
-    static engine::Immortal<ResUpdateMan> instance;
+    static engine::Renewable<ResUpdateMan> instance;
     return *instance;
 }
 

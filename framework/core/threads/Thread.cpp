@@ -79,6 +79,10 @@ void Thread::recordMainThreadId() {
     _mainThreadId = getCurrentThreadId();
 }
 
+void Thread::forgetMainThreadId() {
+    _mainThreadId = 0;
+}
+
 bool Thread::isInMainThread() {
     return getCurrentThreadId() == _mainThreadId;
 }

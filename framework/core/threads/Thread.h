@@ -29,6 +29,8 @@ public:
     [[nodiscard]] static Id getCurrentThreadId();
     /// Makes the calling thread the one on which events are delivered.
     static void recordMainThreadId();
+    /// Leaves no thread the main one, as before the record.
+    static void forgetMainThreadId();
     [[nodiscard]] static bool isInMainThread();
 
 protected:

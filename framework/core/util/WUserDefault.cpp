@@ -2,6 +2,7 @@
 
 #include "BuildSettings.h"
 #include "engine/base/Immortal.h"
+#include "engine/base/Renewable.h"
 #include "framework/core/android/AndroidUtils.h"
 #include "framework/core/util/CommonUtils.h"
 
@@ -17,7 +18,7 @@ constexpr char kFileName[] = "/.userdefault";
 } // namespace
 
 WUserDefault& WUserDefault::getInstance() {
-    static engine::Immortal<WUserDefault> instance;
+    static engine::Renewable<WUserDefault> instance;
     return *instance;
 }
 

@@ -2,6 +2,7 @@
 
 #include "BuildSettings.h"
 #include "framework/core/crypto/MD5.h"
+#include "framework/core/util/Cached.h"
 #include "framework/core/util/ClientUtils.h"
 #include "framework/core/util/CommonUtils.h"
 #include "framework/platform/accounts/AccountMan.h"
@@ -14,9 +15,8 @@ namespace {
 constexpr bool kCompressed = true;
 
 const std::string& lastLoginPath() {
-    static const std::string path =
-        ClientUtils::getInternalDocumentDirectory() + "/" + AccountMan::getInstance().lastLoginFileName;
-    return path;
+    return cached(
+        [] { return ClientUtils::getInternalDocumentDirectory() + "/" + AccountMan::getInstance().lastLoginFileName; });
 }
 
 std::string littleEndianBytes(int number) {

@@ -2,24 +2,24 @@
 
 #include "framework/core/config/QELConfigMan.h"
 #include "framework/core/crypto/MD5.h"
+#include "framework/core/util/Cached.h"
 #include "framework/core/util/ClientUtils.h"
 #include "framework/core/util/CommonUtils.h"
 
 namespace qel {
 
 AccountMan& AccountMan::getInstance() {
-    static AccountMan instance;
-    return instance;
+    static engine::Renewable<AccountMan> instance;
+    return *instance;
 }
 
 const Account& AccountMan::getGuestAccount() const {
-    static const Account guest = [] {
+    return cached([] {
         const bool onAndroid = QELConfigMan::_targetPlatform == TargetPlatform::Android;
         Account account;
         account.setAccount(onAndroid ? AccountType::Android : AccountType::IOS, ClientUtils::getUDID(), "");
         return account;
-    }();
-    return guest;
+    });
 }
 
 std::string AccountMan::digestPassword(const std::string& clearPassword) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Renewable.h"
 #include "framework/platform/accounts/Account.h"
 #include "framework/platform/accounts/IAccountData.h"
 #include "framework/platform/social/SocialConnectMan.h"
@@ -40,6 +41,8 @@ public:
     void fastGetSocialInfo(const Account& account, SocialConnectMan::ProfileCallback callback) const;
 
 private:
+    friend engine::Renewable<AccountMan>;
+
     AccountMan() = default;
 };
 

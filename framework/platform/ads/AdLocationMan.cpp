@@ -95,7 +95,7 @@ bool AdLocationMan::loadFromNextNetwork() {
 
 void AdLocationMan::announce(WEvent&& event) {
     m_dispatcher.dispatchEvent(event);
-    AdMan::_ed.dispatchEvent(event);
+    AdMan::_ed->dispatchEvent(event);
 }
 
 } // namespace qel

@@ -31,8 +31,8 @@ int drawSeconds(const ScheduleAdInterval& interval) {
 } // namespace
 
 AdLogicMan& AdLogicMan::getInstance() {
-    static AdLogicMan instance;
-    return instance;
+    static engine::Renewable<AdLogicMan> instance;
+    return *instance;
 }
 
 void AdLogicMan::setConfig(const AdLogicConfig& config) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Renewable.h"
 #include "framework/core/events/WEventDispatcher.h"
 #include "framework/platform/ads/AdConfig.h"
 
@@ -44,6 +45,8 @@ public:
     [[nodiscard]] bool isRewardedVideoReady() const;
 
 private:
+    friend engine::Renewable<AdLogicMan>;
+
     AdLogicMan() = default;
 
     void checkEnableAd();

@@ -4,22 +4,22 @@
 
 namespace qel {
 
-std::map<int, AdMan*> AdMan::_supportedAdMans;
-WEventDispatcher AdMan::_ed;
-std::map<int, std::unique_ptr<AdLocationMan>> AdMan::_locationMans;
+engine::Renewable<std::map<int, AdMan*>> AdMan::_supportedAdMans;
+engine::Renewable<WEventDispatcher> AdMan::_ed;
+engine::Renewable<std::map<int, std::unique_ptr<AdLocationMan>>> AdMan::_locationMans;
 
 void AdMan::addAdLocationConfig(const AdLocationConfig& config) {
-    if (!_locationMans.contains(config.adLocation))
-        _locationMans.emplace(config.adLocation, std::make_unique<AdLocationMan>(config));
+    if (!_locationMans->contains(config.adLocation))
+        _locationMans->emplace(config.adLocation, std::make_unique<AdLocationMan>(config));
 }
 
 AdLocationMan* AdMan::getAdLocationMan(int location) {
-    const auto found = _locationMans.find(location);
-    return found == _locationMans.end() ? nullptr : found->second.get();
+    const auto found = _locationMans->find(location);
+    return found == _locationMans->end() ? nullptr : found->second.get();
 }
 
 void AdMan::getSupportedAdLocations(std::set<int>& locations) {
-    for (const auto& [location, manager] : _locationMans)
+    for (const auto& [location, manager] : *_locationMans)
         locations.insert(location);
 }
 
@@ -49,12 +49,12 @@ void AdMan::onCompleteRewardedVideo(int location, AdMan* adapter, int amount) {
 }
 
 AdMan* AdMan::getSupportedAdMan(int platform) {
-    const auto found = _supportedAdMans.find(platform);
-    return found == _supportedAdMans.end() ? nullptr : found->second;
+    const auto found = _supportedAdMans->find(platform);
+    return found == _supportedAdMans->end() ? nullptr : found->second;
 }
 
 void AdMan::getSupportedAdPlatforms(std::set<int>& platforms) {
-    for (const auto& [platform, adapter] : _supportedAdMans)
+    for (const auto& [platform, adapter] : *_supportedAdMans)
         platforms.insert(platform);
 }
 

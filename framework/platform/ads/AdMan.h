@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Renewable.h"
 #include "framework/core/events/WEventDispatcher.h"
 #include "framework/platform/ads/AdConfig.h"
 
@@ -42,12 +43,12 @@ public:
     static void setAdPlatformConfig(int platform, const AdPlatformConfig* config);
 
     /// The registered adapters, by platform.
-    static std::map<int, AdMan*> _supportedAdMans;
+    static engine::Renewable<std::map<int, AdMan*>> _supportedAdMans;
     /// Hears the events of every location.
-    static WEventDispatcher _ed;
+    static engine::Renewable<WEventDispatcher> _ed;
 
 private:
-    static std::map<int, std::unique_ptr<AdLocationMan>> _locationMans;
+    static engine::Renewable<std::map<int, std::unique_ptr<AdLocationMan>>> _locationMans;
 };
 
 /// The adapter of a video that the player may choose to watch for a reward.

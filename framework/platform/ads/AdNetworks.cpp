@@ -17,9 +17,9 @@ void startAdNetworks(const std::set<int>& platforms) {
              &ChartboostRewardedVideoMan::getInstance(), &ChartboostMoreAppsMan::getInstance(),
              &MoPubInterstitialMan::getInstance(), &MoPubRewardedVideoMan::getInstance()}) {
         if (platforms.contains(adapter->getAdPlatform()))
-            AdMan::_supportedAdMans[adapter->getAdPlatform()] = adapter;
+            (*AdMan::_supportedAdMans)[adapter->getAdPlatform()] = adapter;
     }
-    for (const auto& [platform, adapter] : AdMan::_supportedAdMans)
+    for (const auto& [platform, adapter] : *AdMan::_supportedAdMans)
         adapter->init();
 }
 

@@ -108,6 +108,12 @@ void TrackHelper::setEventUseFlags(bool on) {
     _eventUseFlurry = _eventUseTalkingData = _eventUseFacebook = _eventUseAppsFlyer = on;
 }
 
+void TrackHelper::reset() {
+    _useFlurry = _useTalkingData = _useFacebook = _useAppsFlyer = false;
+    s_talkingDataAccount = nullptr;
+    setEventUseFlags(true);
+}
+
 void TrackHelper::event(const char* name) {
     if (_useTalkingData && _eventUseTalkingData)
         TDCCTalkingDataGA::onEvent(name, nullptr);

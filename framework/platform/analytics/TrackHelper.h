@@ -40,6 +40,8 @@ public:
     /// No back-end needs to hear of this on Android.
     static void onAppBecameActive() {}
     static void setEventUseFlags(bool on);
+    /// Back to the launch: no back-end started, nobody signed in, and generic events go to all.
+    static void reset();
 
     static void event(const char* name);
     /// Sends the first ten parameters in key order. Without any, the event reaches TalkingData alone.

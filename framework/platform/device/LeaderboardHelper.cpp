@@ -5,13 +5,13 @@
 namespace qel {
 
 LeaderboardHelper& LeaderboardHelper::getInstance() {
-    static LeaderboardHelper instance;
-    return instance;
+    static engine::Renewable<LeaderboardHelper> instance;
+    return *instance;
 }
 
 void LeaderboardHelper::enable(bool on) {
     static const bool leaderboardAvailable = isLeaderboardAvailable();
-    leaderboardEnabled = on && leaderboardAvailable;
+    *leaderboardEnabled = on && leaderboardAvailable;
 }
 
 bool LeaderboardHelper::isLeaderboardAvailable() {
@@ -19,37 +19,37 @@ bool LeaderboardHelper::isLeaderboardAvailable() {
 }
 
 void LeaderboardHelper::authenticateLocalPlayer() {
-    if (leaderboardEnabled)
+    if (*leaderboardEnabled)
         AndroidLeaderboardHelper::authenticateLocalPlayer();
 }
 
 void LeaderboardHelper::submitScore(const std::string& category, int64_t score) {
-    if (leaderboardEnabled)
+    if (*leaderboardEnabled)
         AndroidLeaderboardHelper::submitScore(category, score);
 }
 
 void LeaderboardHelper::reportAchievement(const std::string& id, float percent) {
-    if (leaderboardEnabled)
+    if (*leaderboardEnabled)
         AndroidLeaderboardHelper::reportAchievement(id, percent);
 }
 
 void LeaderboardHelper::resetAchievements() {
-    if (leaderboardEnabled)
+    if (*leaderboardEnabled)
         AndroidLeaderboardHelper::resetAchievements();
 }
 
 void LeaderboardHelper::showLeaderboard() {
-    if (leaderboardEnabled)
+    if (*leaderboardEnabled)
         AndroidLeaderboardHelper::showLeaderboard();
 }
 
 void LeaderboardHelper::showLeaderboardWithCategory(const std::string& category, int scope) {
-    if (leaderboardEnabled)
+    if (*leaderboardEnabled)
         AndroidLeaderboardHelper::showLeaderboardWithCategory(category, scope);
 }
 
 void LeaderboardHelper::showAchievements() {
-    if (leaderboardEnabled)
+    if (*leaderboardEnabled)
         AndroidLeaderboardHelper::showAchievements();
 }
 

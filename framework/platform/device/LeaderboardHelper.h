@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Renewable.h"
 #include "framework/core/events/WEventDispatcher.h"
 
 #include <cstdint>
@@ -16,7 +17,7 @@ public:
 
     /// It stays off where the platform has no leaderboard.
     static void enable(bool on);
-    [[nodiscard]] bool isEnabled() const { return leaderboardEnabled; }
+    [[nodiscard]] bool isEnabled() const { return *leaderboardEnabled; }
     [[nodiscard]] static bool isLeaderboardAvailable();
 
     void authenticateLocalPlayer();
@@ -31,9 +32,11 @@ public:
     void onAuthFailed() { dispatchEvent(kEventTypeLeaderboardAuthFailed); }
 
 private:
+    friend engine::Renewable<LeaderboardHelper>;
+
     LeaderboardHelper() = default;
 
-    static inline bool leaderboardEnabled = false;
+    static inline engine::Renewable<bool> leaderboardEnabled;
 };
 
 } // namespace qel

@@ -6,7 +6,7 @@
 namespace qel {
 
 PhotoHelper& PhotoHelper::getInstance() {
-    static engine::Immortal<PhotoHelper> instance;
+    static engine::Renewable<PhotoHelper> instance;
     return *instance;
 }
 

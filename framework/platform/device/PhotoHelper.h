@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/Immortal.h"
+#include "engine/base/Renewable.h"
 #include "framework/core/events/WEventDispatcher.h"
 
 namespace qel {
@@ -33,7 +33,7 @@ public:
     void onSelectComplete() { dispatchEvent(kEventTypeSelectPhotoOK); }
 
 private:
-    friend engine::Immortal<PhotoHelper>;
+    friend engine::Renewable<PhotoHelper>;
 
     static constexpr float kDefaultSide = 640;
 

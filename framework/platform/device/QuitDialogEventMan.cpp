@@ -3,7 +3,7 @@
 #include "engine/app/Application.h"
 
 QuitDialogEventMan& QuitDialogEventMan::getInstance() {
-    static engine::Immortal<QuitDialogEventMan> instance;
+    static engine::Renewable<QuitDialogEventMan> instance;
     return *instance;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/Immortal.h"
+#include "engine/base/Renewable.h"
 #include "framework/core/events/WEventDispatcher.h"
 
 inline constexpr char kEventTypeApplicationWillQuit[] = "kEventTypeApplicationWillQuit";
@@ -11,7 +11,7 @@ public:
     static QuitDialogEventMan& getInstance();
 
 private:
-    friend engine::Immortal<QuitDialogEventMan>;
+    friend engine::Renewable<QuitDialogEventMan>;
 
     QuitDialogEventMan();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Renewable.h"
 #include "framework/core/events/WEventDispatcher.h"
 
 namespace qel {
@@ -31,7 +32,7 @@ public:
     void onDeclineToRateApp() { dispatchEvent(kEventTypeRateDidDeclineToRateApp); }
 
 private:
-    static inline bool rateEnabled = false;
+    static inline engine::Renewable<bool> rateEnabled;
 };
 
 } // namespace qel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Renewable.h"
 #include "framework/core/events/WEventDispatcher.h"
 
 namespace engine {
@@ -21,7 +22,7 @@ public:
     void init(int releasePlatform, const char* appKey, const std::vector<int>& platforms,
               const TextByPlatform& platformKeys, const TextByPlatform& platformSecrets,
               const TextByPlatform& platformUrls);
-    [[nodiscard]] bool isEnabled() const { return shareEnabled; }
+    [[nodiscard]] bool isEnabled() const { return *shareEnabled; }
     /// The image may be null.
     void share(const std::string& title, const std::string& text, const std::string& link, const engine::Image* image);
     /// On Android the networks do not return to the app through a link.
@@ -30,7 +31,7 @@ public:
     void onShareSuccess() { dispatchEvent(kEventTypeShareSuccess); }
 
 private:
-    static inline bool shareEnabled = false;
+    static inline engine::Renewable<bool> shareEnabled;
 };
 
 } // namespace qel

@@ -8,7 +8,7 @@
 namespace qel {
 
 PushNotification& PushNotification::getInstance() {
-    static engine::Immortal<PushNotification> instance;
+    static engine::Renewable<PushNotification> instance;
     return *instance;
 }
 

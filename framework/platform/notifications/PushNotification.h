@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/Immortal.h"
+#include "engine/base/Renewable.h"
 #include "framework/core/events/WEventDispatcher.h"
 
 namespace qel {
@@ -43,7 +43,7 @@ public:
     void onNotify(const std::string& payload);
 
 private:
-    friend engine::Immortal<PushNotification>;
+    friend engine::Renewable<PushNotification>;
 
     PushNotification();
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/Immortal.h"
+#include "engine/base/Renewable.h"
 #include "framework/core/events/WEventDispatcher.h"
 
 namespace qel {
@@ -11,7 +11,7 @@ template <typename Self>
 class PurchaseHelper : public WEventDispatcher {
 public:
     static Self& getInstance() {
-        static engine::Immortal<Self> instance;
+        static engine::Renewable<Self> instance;
         return *instance;
     }
 };

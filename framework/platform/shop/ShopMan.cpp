@@ -42,7 +42,7 @@ ShopMan::ProductPtr ShopMan::getProduct(const std::string& productId) const {
 }
 
 bool ShopMan::canActivate() const {
-    return _shopReqToServerCallback && _playerLevel >= _activeLevel;
+    return _shopReqToServerCallback && *_playerLevel >= _activeLevel;
 }
 
 void ShopMan::checkActivate() {
@@ -58,8 +58,8 @@ void ShopMan::buyProduct(const ProductPtr& product) {
     if (!product || !_shopReqToServerCallback)
         return;
     _buyingProduct = product;
-    if (_buyProductStartCallback)
-        _buyProductStartCallback();
+    if (*_buyProductStartCallback)
+        (*_buyProductStartCallback)();
     doBuyProduct(*_buyingProduct);
 }
 
@@ -91,19 +91,19 @@ void ShopMan::submitPayment(ShopVerifyPurchaseReq& request, const std::string& o
 
 void ShopMan::onPostBuyProductSuccess(const std::string& productId, const std::string& orderId) {
     const ProductPtr product = getProduct(productId);
-    if (product && _postBuyProductSuccessCallback)
-        _postBuyProductSuccessCallback(*this, *product, indexOf(productId), orderId);
+    if (product && *_postBuyProductSuccessCallback)
+        (*_postBuyProductSuccessCallback)(*this, *product, indexOf(productId), orderId);
 }
 
 void ShopMan::onPostBuyProductFailed() {
-    if (_buyProductFailedCallback)
-        _buyProductFailedCallback();
+    if (*_buyProductFailedCallback)
+        (*_buyProductFailedCallback)();
 }
 
 void ShopMan::onPostVerifyPurchaseSuccess(const ShopVerifyPurchaseRes& result, const std::string& orderId) {
     const ProductPtr product = getProduct(result.productId);
-    if (product && _verifyPurchaseSuccessCallback)
-        _verifyPurchaseSuccessCallback(*this, result, *product, indexOf(result.productId), orderId);
+    if (product && *_verifyPurchaseSuccessCallback)
+        (*_verifyPurchaseSuccessCallback)(*this, result, *product, indexOf(result.productId), orderId);
 }
 
 } // namespace qel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Renewable.h"
 #include "framework/platform/shop/ShopRecords.h"
 
 #include <functional>
@@ -23,23 +24,24 @@ public:
     // The game's hooks. `InitMan::initShopManCallbacks` (Classes/logic/app/InitManShop.cpp) sets them, with the
     // senders, once the game knows its logic servers. An index is the product's place in `getProducts` and `getPrices`.
 
-    static inline std::function<void()> _buyProductStartCallback;
+    static inline engine::Renewable<std::function<void()>> _buyProductStartCallback;
     /// The channel has taken the payment.
-    static inline std::function<void(ShopMan&, const ShopProduct&, size_t index, const std::string& orderId)>
+    static inline engine::Renewable<
+        std::function<void(ShopMan&, const ShopProduct&, size_t index, const std::string& orderId)>>
         _postBuyProductSuccessCallback;
     /// The game server has confirmed it.
-    static inline std::function<void(ShopMan&, const ShopVerifyPurchaseRes&, const ShopProduct&, size_t index,
-                                     const std::string& orderId)>
+    static inline engine::Renewable<std::function<void(ShopMan&, const ShopVerifyPurchaseRes&, const ShopProduct&,
+                                                       size_t index, const std::string& orderId)>>
         _verifyPurchaseSuccessCallback;
     /// A purchase has failed, at any stage.
-    static inline std::function<void()> _buyProductFailedCallback;
+    static inline engine::Renewable<std::function<void()>> _buyProductFailedCallback;
 
     // The registry
 
     static void addSupportedShopMan(ShopMan& man);
-    [[nodiscard]] static const ShopMans& getSupportedShopMans() { return _supportedShopMans; }
+    [[nodiscard]] static const ShopMans& getSupportedShopMans() { return *_supportedShopMans; }
     /// The managers that may sell now.
-    [[nodiscard]] static const ShopMans& getActiveShopMans() { return _activeShopMans; }
+    [[nodiscard]] static const ShopMans& getActiveShopMans() { return *_activeShopMans; }
     [[nodiscard]] static ShopMan* getSupportedShopMan(int purchasePlatform);
     [[nodiscard]] static ShopMan* getActiveShopMan(int purchasePlatform);
     /// Appends the ids, in ascending order.
@@ -56,7 +58,7 @@ public:
     /// The player who is logged in, 0 while nobody is. A purchase belongs to the player who started it, and only the
     /// orders of the player logged in are sent for verification; a new player's are sent at once.
     static void setPlayerId(int64_t id);
-    [[nodiscard]] static int64_t getPlayerId() { return _playerId; }
+    [[nodiscard]] static int64_t getPlayerId() { return *_playerId; }
     static void checkActivateShopMans();
     /// Has each active manager send again what still waits for the server's verdict.
     static void checkUnfinishedPurchases();
@@ -134,10 +136,10 @@ private:
     /// The number of products when there is none with that id.
     [[nodiscard]] size_t indexOf(const std::string& productId) const;
 
-    static inline ShopMans _supportedShopMans;
-    static inline ShopMans _activeShopMans;
-    static inline int _playerLevel = 0;
-    static inline int64_t _playerId = 0;
+    static inline engine::Renewable<ShopMans> _supportedShopMans;
+    static inline engine::Renewable<ShopMans> _activeShopMans;
+    static inline engine::Renewable<int> _playerLevel;
+    static inline engine::Renewable<int64_t> _playerId;
 
     std::vector<ProductPtr> _products;
     std::vector<double> _prices;

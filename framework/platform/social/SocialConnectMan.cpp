@@ -10,6 +10,11 @@ void SocialConnectMan::addSocialConnectMan(SocialConnectMan* connector) {
     connectorMap[connector->getAccountType()] = connector;
 }
 
+SocialConnectMan::~SocialConnectMan() {
+    std::erase(connectorList, this);
+    std::erase_if(connectorMap, [this](const auto& entry) { return entry.second == this; });
+}
+
 SocialConnectMan* SocialConnectMan::getSocialConnectMan(int accountType) {
     const auto found = connectorMap.find(accountType);
     return found != connectorMap.end() ? found->second : nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Renewable.h"
 #include "framework/platform/social/SocialInfo.h"
 
 #include <functional>
@@ -16,9 +17,9 @@ public:
     using ResultCallback = std::function<void(bool)>;
 
     /// Hears of every profile that a connector fetches from its network, before the one who asked for it does.
-    static inline std::function<void(SocialConnectMan*, const SocialInfo*)> _socialInfoCallBack;
+    static inline engine::Renewable<std::function<void(SocialConnectMan*, const SocialInfo*)>> _socialInfoCallBack;
 
-    /// The connector must live until the process ends.
+    /// The connector stays registered until it is destroyed.
     static void addSocialConnectMan(SocialConnectMan* connector);
     /// Null when that account type has none.
     [[nodiscard]] static SocialConnectMan* getSocialConnectMan(int accountType);
@@ -41,7 +42,7 @@ public:
                        const std::string& picture, ResultCallback callback) = 0;
 
 protected:
-    ~SocialConnectMan() = default;
+    ~SocialConnectMan();
 
 private:
     using Ability = bool (SocialConnectMan::*)() const;

@@ -1,6 +1,7 @@
 #include "framework/platform/ads/networks/AdMob.h"
 
 #include "engine/base/Immortal.h"
+#include "engine/base/Renewable.h"
 #include "engine/jni/Jni.h"
 
 namespace qel {
@@ -11,7 +12,7 @@ constexpr const char* kAdMobClass = "qel/admob/AdMobInterstitial";
 } // namespace
 
 AdMobInterstitialHelper& AdMobInterstitialHelper::getInstance() {
-    static engine::Immortal<AdMobInterstitialHelper> instance;
+    static engine::Renewable<AdMobInterstitialHelper> instance;
     return *instance;
 }
 

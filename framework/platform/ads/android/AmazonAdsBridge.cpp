@@ -1,6 +1,7 @@
 #include "framework/platform/ads/networks/AmazonAds.h"
 
 #include "engine/base/Immortal.h"
+#include "engine/base/Renewable.h"
 #include "engine/jni/Jni.h"
 
 namespace qel {
@@ -11,7 +12,7 @@ constexpr const char* kAmazonAdsClass = "qel/amazonads/AmazonAdsInterstitial";
 } // namespace
 
 AmazonAdsInterstitialHelper& AmazonAdsInterstitialHelper::getInstance() {
-    static engine::Immortal<AmazonAdsInterstitialHelper> instance;
+    static engine::Renewable<AmazonAdsInterstitialHelper> instance;
     return *instance;
 }
 

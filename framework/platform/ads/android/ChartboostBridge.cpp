@@ -1,6 +1,7 @@
 #include "framework/platform/ads/networks/ChartboostHelper.h"
 
 #include "engine/base/Immortal.h"
+#include "engine/base/Renewable.h"
 #include "engine/jni/Jni.h"
 
 namespace qel {
@@ -11,7 +12,7 @@ constexpr const char* kChartboostClass = "qel/chartboost/ChartboostAd";
 } // namespace
 
 ChartboostHelper& ChartboostHelper::getInstance() {
-    static engine::Immortal<ChartboostHelper> instance;
+    static engine::Renewable<ChartboostHelper> instance;
     return *instance;
 }
 

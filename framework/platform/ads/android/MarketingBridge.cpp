@@ -1,6 +1,7 @@
 #include "framework/platform/ads/Marketing.h"
 
 #include "engine/base/Immortal.h"
+#include "engine/base/Renewable.h"
 #include "engine/jni/Jni.h"
 
 namespace qel {
@@ -22,7 +23,7 @@ void AndroidAppLovinHelper::init() {
 }
 
 TapjoyHelper& TapjoyHelper::getInstance() {
-    static engine::Immortal<TapjoyHelper> instance;
+    static engine::Renewable<TapjoyHelper> instance;
     return *instance;
 }
 

@@ -1,6 +1,7 @@
 #include "framework/platform/ads/networks/MoPubHelper.h"
 
 #include "engine/base/Immortal.h"
+#include "engine/base/Renewable.h"
 #include "engine/jni/Jni.h"
 
 namespace qel {
@@ -11,7 +12,7 @@ constexpr const char* kMoPubClass = "qel/mopub/MoPubHelper";
 } // namespace
 
 MoPubHelper& MoPubHelper::getInstance() {
-    static engine::Immortal<MoPubHelper> instance;
+    static engine::Renewable<MoPubHelper> instance;
     return *instance;
 }
 

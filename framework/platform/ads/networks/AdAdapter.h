@@ -23,8 +23,8 @@ template <typename Self, int Platform, typename Param, typename Base = AdMan>
 class AdAdapter : public Base {
 public:
     static Self& getInstance() {
-        static Self instance;
-        return instance;
+        static engine::Renewable<Self> instance;
+        return *instance;
     }
 
     [[nodiscard]] int getAdPlatform() const override { return Platform; }

@@ -1,5 +1,6 @@
 #include "framework/platform/shop/bshark/BSharkShopMan.h"
 
+#include "engine/base/Renewable.h"
 #include "framework/core/util/Time.h"
 
 #include <fmt/format.h>
@@ -12,7 +13,7 @@ constexpr int64_t kResendSeconds = 600;
 } // namespace
 
 BSharkShopMan& BSharkShopMan::getInstance() {
-    static engine::Immortal<BSharkShopMan> instance;
+    static engine::Renewable<BSharkShopMan> instance;
     return *instance;
 }
 

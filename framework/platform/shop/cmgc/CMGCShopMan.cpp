@@ -1,9 +1,11 @@
 #include "framework/platform/shop/cmgc/CMGCShopMan.h"
 
+#include "engine/base/Renewable.h"
+
 namespace qel {
 
 CMGCShopMan& CMGCShopMan::getInstance() {
-    static engine::Immortal<CMGCShopMan> instance;
+    static engine::Renewable<CMGCShopMan> instance;
     return *instance;
 }
 

@@ -1,5 +1,7 @@
 #include "framework/platform/shop/fortumo/FortumoShopMan.h"
 
+#include "engine/base/Renewable.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
@@ -7,7 +9,7 @@
 namespace qel {
 
 FortumoShopMan& FortumoShopMan::getInstance() {
-    static engine::Immortal<FortumoShopMan> instance;
+    static engine::Renewable<FortumoShopMan> instance;
     return *instance;
 }
 

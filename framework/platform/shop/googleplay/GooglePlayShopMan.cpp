@@ -1,5 +1,6 @@
 #include "framework/platform/shop/googleplay/GooglePlayShopMan.h"
 
+#include "engine/base/Renewable.h"
 #include "framework/platform/shop/googleplay/GooglePlayPurchaseHelper.h"
 
 namespace qel {
@@ -21,8 +22,8 @@ TransactionRecord toRecord(const GooglePlayPurchase& purchase, int64_t buyer) {
 } // namespace
 
 GooglePlayShopMan& GooglePlayShopMan::getInstance() {
-    static GooglePlayShopMan instance;
-    return instance;
+    static engine::Renewable<GooglePlayShopMan> instance;
+    return *instance;
 }
 
 GooglePlayShopMan::~GooglePlayShopMan() {

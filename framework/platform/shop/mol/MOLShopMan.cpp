@@ -1,6 +1,7 @@
 #include "framework/platform/shop/mol/MOLShopMan.h"
 
 #include "engine/app/Director.h"
+#include "engine/base/Renewable.h"
 
 #include <algorithm>
 
@@ -45,12 +46,12 @@ void MOLShopMan::onPostVerifyPurchase(bool ok, const ShopVerifyPurchaseRes& resu
 }
 
 MOLPointsWalletShopMan& MOLPointsWalletShopMan::getInstance() {
-    static engine::Immortal<MOLPointsWalletShopMan> instance;
+    static engine::Renewable<MOLPointsWalletShopMan> instance;
     return *instance;
 }
 
 MOLPointsCardShopMan& MOLPointsCardShopMan::getInstance() {
-    static engine::Immortal<MOLPointsCardShopMan> instance;
+    static engine::Renewable<MOLPointsCardShopMan> instance;
     return *instance;
 }
 

@@ -1,5 +1,6 @@
 #include "framework/platform/shop/mycard/MyCardShopMan.h"
 
+#include "engine/base/Renewable.h"
 #include "framework/core/util/CommonUtils.h"
 #include "framework/platform/shop/mycard/MyCardPurchaseHelper.h"
 
@@ -12,7 +13,7 @@ constexpr char kOrderIdLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQR
 } // namespace
 
 MyCardShopMan& MyCardShopMan::getInstance() {
-    static engine::Immortal<MyCardShopMan> instance;
+    static engine::Renewable<MyCardShopMan> instance;
     return *instance;
 }
 

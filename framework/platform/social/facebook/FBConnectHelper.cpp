@@ -7,8 +7,8 @@
 namespace qel {
 
 FBConnectHelper& FBConnectHelper::getInstance() {
-    static FBConnectHelper instance;
-    return instance;
+    static engine::Renewable<FBConnectHelper> instance;
+    return *instance;
 }
 
 bool FBConnectHelper::initFBSDK(const char* appId) {

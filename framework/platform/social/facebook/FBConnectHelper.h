@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Renewable.h"
 #include "framework/platform/social/facebook/FBReq.h"
 
 #include <memory>
@@ -85,6 +86,8 @@ public:
                                       OnFailure onFailure = {});
 
 private:
+    friend engine::Renewable<FBConnectHelper>;
+
     FBConnectHelper() = default;
 
     WEventDispatcher* request(std::unique_ptr<FBReq> newRequest, OnSuccess onSuccess, OnFailure onFailure);

@@ -34,8 +34,8 @@ auto reporting(bool success, const SocialConnectMan::ResultCallback& callback) {
 } // namespace
 
 FBConnectMan& FBConnectMan::getInstance() {
-    static FBConnectMan instance;
-    return instance;
+    static engine::Renewable<FBConnectMan> instance;
+    return *instance;
 }
 
 FBConnectMan::FBConnectMan() {
@@ -66,8 +66,8 @@ void FBConnectMan::onSelfInfo(const FBSelfInfoRes& self, const ProfileCallback& 
     m_profile.picture = self.picture;
     m_profile.gender = self.gender;
     m_profile.email = self.email;
-    if (_socialInfoCallBack)
-        _socialInfoCallBack(this, &m_profile);
+    if (*_socialInfoCallBack)
+        (*_socialInfoCallBack)(this, &m_profile);
     callback(&m_profile);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Renewable.h"
 #include "framework/platform/social/SocialConnectMan.h"
 
 namespace qel {
@@ -23,6 +24,8 @@ public:
                const std::string& picture, ResultCallback callback) override;
 
 private:
+    friend engine::Renewable<FBConnectMan>;
+
     FBConnectMan();
 
     void onSelfInfo(const FBSelfInfoRes& self, const ProfileCallback& callback);

@@ -5,8 +5,8 @@
 namespace qel {
 
 FBReqQueue& FBReqQueue::getInstance() {
-    static FBReqQueue instance;
-    return instance;
+    static engine::Renewable<FBReqQueue> instance;
+    return *instance;
 }
 
 void FBReqQueue::pushReq(std::unique_ptr<FBReq> request) {

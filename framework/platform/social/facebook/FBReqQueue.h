@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Renewable.h"
 #include "framework/platform/social/facebook/FBReq.h"
 
 #include <deque>
@@ -26,6 +27,8 @@ public:
     void reqResponseFailed(bool clearAll);
 
 private:
+    friend engine::Renewable<FBReqQueue>;
+
     FBReqQueue() = default;
 
     void failCurrent(bool cancelled, bool clearAll);

@@ -31,6 +31,16 @@ public final class AppRater {
     private static volatile String[] buttons = {};
     private static volatile String rateUrl = "";
 
+    static {
+        SANDBOX.forgetsAfresh(() -> {
+            PROMPTING.set(false);
+            conditions = null;
+            previewMode = false;
+            title = message = rateUrl = "";
+            buttons = new String[0];
+        });
+    }
+
     private AppRater() {}
 
     public static void init(int usesUntilPrompt, int eventsUntilPrompt, float daysUntilPrompt, float daysUntilRemind,

@@ -27,6 +27,9 @@ public final class Host {
     /** True when there is no window, and so nobody to ask or to show anything to. */
     public static native boolean isHeadless();
 
+    /** The desktop's locale, such as "zh_TW.UTF-8"; empty when it names none. */
+    public static native String localeName();
+
     /** The gate server, as "http://HOST:PORT"; empty when there is none. */
     public static native String gateUrl();
 

@@ -16,6 +16,7 @@ public final class AdStock {
 
     public AdStock(Sandbox sandbox) {
         this.sandbox = sandbox;
+        sandbox.forgetsAfresh(loadedLocations::clear);
     }
 
     /** Answers with the network's result code. */

@@ -16,6 +16,10 @@ public final class Dialog {
         STEERED_BUTTONS.add(button);
     }
 
+    static void forgetSteering() {
+        STEERED_BUTTONS.clear();
+    }
+
     /**
      * Gives the index of the chosen button. The last one is the way out: it also counts as chosen when the box is
      * closed or there is no window. This waits for the player, so it belongs inside an answer.

@@ -18,14 +18,41 @@ import qel.host.Worker;
 public final class Sandbox {
     private static final String FOLDER = "sandbox";
     private static final Map<String, Queue<Outcome>> STEERED_OUTCOMES = new ConcurrentHashMap<>();
+    private static final Queue<Sandbox> ALL = new ConcurrentLinkedQueue<>();
 
     private final String name;
     private Worker worker;
     private SavedState state;
+    private final Queue<Runnable> forgetters = new ConcurrentLinkedQueue<>();
 
     /** The name is the wrapper's simple class name. */
     public Sandbox(String name) {
         this.name = name;
+        ALL.add(this);
+    }
+
+    /**
+     * Makes every sandbox as on a device that has just been set up: the answers still due are dropped, the steering is
+     * forgotten, and the saved state is read anew from the data folder of the present boot.
+     */
+    public static void startAfresh() {
+        STEERED_OUTCOMES.clear();
+        Dialog.forgetSteering();
+        Worker.dropTimers();
+        ALL.forEach(Sandbox::forget);
+    }
+
+    /** Adds what a wrapper keeps in memory to what `startAfresh` forgets. */
+    public void forgetsAfresh(Runnable forget) {
+        forgetters.add(forget);
+    }
+
+    private synchronized void forget() {
+        if (worker != null)
+            worker.stop();
+        worker = null;
+        state = null;
+        forgetters.forEach(Runnable::run);
     }
 
     /** Decides how the next request to the sandbox of that name ends; several decisions apply in turn. */

@@ -15,6 +15,13 @@ public final class QuitDialog {
 
     private static volatile Texts texts;
 
+    static {
+        SANDBOX.forgetsAfresh(() -> {
+            texts = null;
+            SHOWING.set(false);
+        });
+    }
+
     private QuitDialog() {}
 
     /** A desktop's message box can always be closed, whatever {@code cancelable} says. */

@@ -7,7 +7,6 @@ import java.util.Locale;
 import java.util.UUID;
 import java.util.regex.Matcher;
 import java.util.regex.Pattern;
-import java.util.stream.Stream;
 import qel.host.Host;
 
 /** Facts about the device, and the way to its other apps. A desktop has no SIM card and no mobile network. */
@@ -83,14 +82,9 @@ public final class Utils {
         }
     }
 
-    /** Read from the environment, because Java's own default knows only the locales that are installed. */
+    /** The host's, because Java's own default knows only the locales that are installed. */
     private static Locale locale() {
-        String name = Stream.of("LC_ALL", "LC_MESSAGES", "LANG")
-                          .map(System::getenv)
-                          .filter(value -> value != null && !value.isEmpty())
-                          .findFirst()
-                          .orElse("");
-        Matcher parts = LOCALE_NAME.matcher(name);
+        Matcher parts = LOCALE_NAME.matcher(Host.localeName());
         if (!parts.matches())
             return Locale.US;
         return new Locale.Builder().setLanguage(parts.group(1)).setRegion(parts.group(2)).build();
