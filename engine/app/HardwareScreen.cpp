@@ -113,7 +113,8 @@ bool mayDrawThroughGl() {
     if (const char* software = SDL_getenv("LIBGL_ALWAYS_SOFTWARE"); software && SDL_strcmp(software, "0") != 0)
         return false;
     std::error_code error;
-    const bool hasDevice = std::filesystem::directory_iterator("/dev/dri", error) != std::filesystem::directory_iterator();
+    const bool hasDevice =
+        std::filesystem::directory_iterator("/dev/dri", error) != std::filesystem::directory_iterator();
     return hasDevice || std::filesystem::exists("/dev/nvidiactl", error);
 }
 

@@ -1,10 +1,9 @@
 #include "engine/render/SoftwarePainter.h"
 
 #include "engine/render/Surface.h"
+#include "engine/render/pixels/Blending.h"
 #include "engine/render/pixels/Filters.h"
 #include "engine/render/pixels/Triangles.h"
-
-#include <SDL_render.h>
 
 #include <algorithm>
 
@@ -48,38 +47,36 @@ Image stretched(const Image& image, const PixelRect& region, int width, int heig
 }
 
 /// Copies a picture whose pixel (`left`, `top`) belongs at the corner of the command's bounds.
-void blit(const Image& picture, int left, int top, const DrawCommand& command, SDL_Surface* target,
-          const PixelRect& area) {
+void blit(const Image& picture, int left, int top, const DrawCommand& command, Image& target, const PixelRect& area) {
+    const PixelRect wanted{left + area.x - command.bounds.x, top + area.y - command.bounds.y, area.width, area.height};
+    const PixelRect source = wanted.intersection(picture.getBounds());
+    const PixelRect destination{area.x + source.x - wanted.x, area.y + source.y - wanted.y, source.width,
+                                source.height};
+    if (destination.isEmpty())
+        return;
+    const SDL_BlendMode mode = blendModeOf(command);
+    // SDL's own blit is quicker only for a picture that it copies as it stands.
+    if (command.color != kWhite && mode != SDL_BLENDMODE_ADD)
+        return blitTinted(picture, source.x, source.y, target, destination, command.color, mode == SDL_BLENDMODE_BLEND);
     const Surface surface = surfaceOver(picture);
-    SDL_SetSurfaceBlendMode(surface.get(), blendModeOf(command));
+    SDL_SetSurfaceBlendMode(surface.get(), mode);
     SDL_SetSurfaceColorMod(surface.get(), command.color.r, command.color.g, command.color.b);
     SDL_SetSurfaceAlphaMod(surface.get(), command.color.a);
-    const SDL_Rect source{left + area.x - command.bounds.x, top + area.y - command.bounds.y, area.width, area.height};
-    SDL_Rect destination = toSdl(area);
-    SDL_BlitSurface(surface.get(), &source, target, &destination);
-}
-
-void fill(SDL_Renderer* renderer, const DrawCommand& command, const PixelRect& area) {
-    const SDL_Rect rect = toSdl(area);
-    SDL_SetRenderDrawBlendMode(renderer, blendModeOf(command));
-    SDL_SetRenderDrawColor(renderer, command.color.r, command.color.g, command.color.b, command.color.a);
-    SDL_RenderFillRect(renderer, &rect);
-    SDL_RenderFlush(renderer);
+    const SDL_Rect from = toSdl(source);
+    SDL_Rect to = toSdl(destination);
+    SDL_BlitSurface(surface.get(), &from, surfaceOver(target).get(), &to);
 }
 
 } // namespace
 
 void SoftwarePainter::paint(const DrawList& frame, Image& target, std::span<const PixelRect> parts) {
     ++m_frame;
-    const Surface surface = surfaceOver(target);
-    const Handle<SDL_Renderer, SDL_DestroyRenderer> renderer(SDL_CreateSoftwareRenderer(surface.get()));
     for (const PixelRect& area : parts)
-        paintPart(frame, target, area, surface.get(), renderer.get());
+        paintPart(frame, target, area);
     forgetUnusedPictures(frame);
 }
 
-void SoftwarePainter::paintPart(const DrawList& frame, Image& target, const PixelRect& area, SDL_Surface* surface,
-                                SDL_Renderer* renderer) {
+void SoftwarePainter::paintPart(const DrawList& frame, Image& target, const PixelRect& area) {
     for (const DrawCommand& command : frame.commands) {
         const PixelRect visible = command.visibleArea().intersection(area).intersection(target.getBounds());
         if (visible.isEmpty())
@@ -87,11 +84,11 @@ void SoftwarePainter::paintPart(const DrawList& frame, Image& target, const Pixe
         if (!command.triangles.empty())
             paintTriangles(target, command, visible);
         else if (!command.texture)
-            fill(renderer, command, visible);
+            fillArea(target, visible, command.color, command.blendMode);
         else if (!needsFitting(command))
-            blit(command.texture->getImage(), command.source.x, command.source.y, command, surface, visible);
+            blit(command.texture->getImage(), command.source.x, command.source.y, command, target, visible);
         else if (areaOf(command.bounds) <= kMaxFittedSurfaces * areaOf(frame.surface))
-            blit(getFitted(command), 0, 0, command, surface, visible);
+            blit(getFitted(command), 0, 0, command, target, visible);
         else
             paintTriangles(target, command, visible);
     }

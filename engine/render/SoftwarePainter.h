@@ -6,9 +6,6 @@
 #include <span>
 #include <tuple>
 
-struct SDL_Renderer;
-struct SDL_Surface;
-
 namespace engine {
 
 /// Paints recorded frames into memory. Every upright picture is a plain blit: one that is scaled or flipped is
@@ -31,8 +28,7 @@ private:
     /// The texture, the source rectangle, the size painted and the flips.
     using Fit = std::tuple<const Texture*, int, int, int, int, int, int, bool, bool>;
 
-    void paintPart(const DrawList& frame, Image& target, const PixelRect& area, SDL_Surface* surface,
-                   SDL_Renderer* renderer);
+    void paintPart(const DrawList& frame, Image& target, const PixelRect& area);
     static Fit fitOf(const DrawCommand& command);
     const Image& getFitted(const DrawCommand& command);
     void forgetUnusedPictures(const DrawList& frame);

@@ -98,9 +98,9 @@ public:
         if (std::getenv("DISPLAY"))
             return;
         // Xvfb picks a free display number itself and tells it on the descriptor given.
-        m_server.emplace(std::vector<std::string>{"Xvfb", "-displayfd", "1", "-screen", "0", "1280x1600x24",
-                                                  "-nolisten", "tcp"},
-                         log);
+        m_server.emplace(
+            std::vector<std::string>{"Xvfb", "-displayfd", "1", "-screen", "0", "1280x1600x24", "-nolisten", "tcp"},
+            log);
         const auto number = m_server->readLine();
         if (!number || number->empty())
             throw std::runtime_error("Xvfb did not start; see " + log.string());
