@@ -68,6 +68,12 @@ void Director::step(float seconds) {
     releaseKeptObjects();
 }
 
+float Director::getTimeToNextChange() const {
+    if (m_next || m_change)
+        return 0;
+    return Scheduler::getInstance().getTimeToNextCall();
+}
+
 void Director::beginSceneChange() {
     InputDispatcher::getInstance().cancelTouch();
     InputDispatcher::getInstance().setFocus(nullptr);

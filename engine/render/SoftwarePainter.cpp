@@ -112,6 +112,8 @@ const Image& SoftwarePainter::getFitted(const DrawCommand& command) {
 
 void SoftwarePainter::forgetUnusedPictures(const DrawList& frame) {
     for (const DrawCommand& command : frame.commands) {
+        if (!command.texture || !command.triangles.empty() || !needsFitting(command))
+            continue;
         if (const auto found = m_fitted.find(fitOf(command)); found != m_fitted.end())
             found->second.lastFrame = m_frame;
     }
