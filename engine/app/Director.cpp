@@ -118,7 +118,7 @@ DrawList Director::recordFrame() const {
 Image Director::captureFrame() const {
     const DrawList frame = recordFrame();
     Image image(frame.surface.width, frame.surface.height, kBlack);
-    SoftwarePainter().paint(frame, image, frame.surface);
+    SoftwarePainter::paintOnce(frame, image, frame.surface);
     makeOpaque(image);
     return image;
 }

@@ -76,6 +76,12 @@ void SoftwarePainter::paint(const DrawList& frame, Image& target, std::span<cons
     forgetUnusedPictures(frame);
 }
 
+void SoftwarePainter::paintOnce(const DrawList& frame, Image& target, const PixelRect& area) {
+    SoftwarePainter painter;
+    painter.m_keepsFitted = false;
+    painter.paint(frame, target, area);
+}
+
 void SoftwarePainter::paintPart(const DrawList& frame, Image& target, const PixelRect& area) {
     for (const DrawCommand& command : frame.commands) {
         const PixelRect visible = command.visibleArea().intersection(area).intersection(target.getBounds());
@@ -87,9 +93,11 @@ void SoftwarePainter::paintPart(const DrawList& frame, Image& target, const Pixe
             fillArea(target, visible, command.color, command.blendMode);
         else if (!needsFitting(command))
             blit(command.texture->getImage(), command.source.x, command.source.y, command, target, visible);
-        else if (areaOf(command.bounds) <= kMaxFittedSurfaces * areaOf(frame.surface))
+        else if (areaOf(command.bounds) <= kMaxFittedSurfaces * areaOf(frame.surface)) {
             blit(getFitted(command), 0, 0, command, target, visible);
-        else
+            if (!m_keepsFitted)
+                m_fitted.erase(fitOf(command));
+        } else
             paintTriangles(target, command, visible);
     }
 }

@@ -18,6 +18,9 @@ public:
     }
     /// The same inside each of the parts, which must not overlap.
     void paint(const DrawList& frame, Image& target, std::span<const PixelRect> parts);
+    /// Paints a frame that is painted once, as a screenshot is: each picture brought to size goes as soon as it is
+    /// painted, so that they are never all held at once.
+    static void paintOnce(const DrawList& frame, Image& target, const PixelRect& area);
 
 private:
     struct FittedPicture {
@@ -35,6 +38,7 @@ private:
 
     std::map<Fit, FittedPicture> m_fitted;
     uint64_t m_frame = 0;
+    bool m_keepsFitted = true;
 };
 
 } // namespace engine
