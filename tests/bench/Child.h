@@ -14,7 +14,8 @@ namespace bench {
 
 using Clock = std::chrono::steady_clock;
 
-/// A program, found on the path, in a process of its own, with its standard input and output on pipes and its standard error in a file.
+/// A program, found on the path, in a process of its own, with its standard input and output on pipes and its
+/// standard error in a file.
 class Child {
 public:
     Child(const std::vector<std::string>& arguments, const std::filesystem::path& log,

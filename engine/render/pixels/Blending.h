@@ -11,7 +11,6 @@ namespace engine {
 void fillArea(Image& target, const PixelRect& area, Color color, BlendMode mode);
 /// Copies a picture into an area of the target, its pixel (`left`, `top`) going to the area's corner, with its
 /// colours multiplied by a tint and, if it blends, over what the target holds. The area lies within both pictures.
-void blitTinted(const Image& picture, int left, int top, Image& target, const PixelRect& area, Color tint,
-                bool blends);
+void blitTinted(const Image& picture, int left, int top, Image& target, const PixelRect& area, Color tint, bool blends);
 
 } // namespace engine
