@@ -46,8 +46,14 @@ Image stretched(const Image& image, const PixelRect& region, int width, int heig
     return result;
 }
 
-/// Copies a picture whose pixel (`left`, `top`) belongs at the corner of the command's bounds.
-void blit(const Image& picture, int left, int top, const DrawCommand& command, Image& target, const PixelRect& area) {
+bool isTinted(const DrawCommand& command) {
+    return command.color != kWhite && command.blendMode != BlendMode::Additive;
+}
+
+/// Copies a picture whose pixel (`left`, `top`) belongs at the corner of the command's bounds. One that is `tinted` has
+/// been tinted already, and its colours multiplied by its alpha where it blends.
+void blit(const Image& picture, int left, int top, const DrawCommand& command, Image& target, const PixelRect& area,
+          bool tinted = false) {
     const PixelRect wanted{left + area.x - command.bounds.x, top + area.y - command.bounds.y, area.width, area.height};
     const PixelRect source = wanted.intersection(picture.getBounds());
     const PixelRect destination{area.x + source.x - wanted.x, area.y + source.y - wanted.y, source.width,
@@ -55,10 +61,16 @@ void blit(const Image& picture, int left, int top, const DrawCommand& command, I
     if (destination.isEmpty())
         return;
     const SDL_BlendMode mode = blendModeOf(command);
-    // SDL's own blit is quicker only for a picture that it copies as it stands.
-    if (command.color != kWhite && mode != SDL_BLENDMODE_ADD)
-        return blitTinted(picture, source.x, source.y, target, destination, command.color, mode == SDL_BLENDMODE_BLEND);
+    if (tinted && mode == SDL_BLENDMODE_BLEND)
+        return blendPremultiplied(picture, source.x, source.y, target, destination);
     const Surface surface = surfaceOver(picture);
+    if (tinted) {
+        SDL_SetSurfaceBlendMode(surface.get(), SDL_BLENDMODE_NONE);
+        const SDL_Rect from = toSdl(source);
+        SDL_Rect to = toSdl(destination);
+        SDL_BlitSurface(surface.get(), &from, surfaceOver(target).get(), &to);
+        return;
+    }
     SDL_SetSurfaceBlendMode(surface.get(), mode);
     SDL_SetSurfaceColorMod(surface.get(), command.color.r, command.color.g, command.color.b);
     SDL_SetSurfaceAlphaMod(surface.get(), command.color.a);
@@ -91,20 +103,35 @@ void SoftwarePainter::paintPart(const DrawList& frame, Image& target, const Pixe
             paintTriangles(target, command, visible);
         else if (!command.texture)
             fillArea(target, visible, command.color, command.blendMode);
-        else if (!needsFitting(command))
-            blit(command.texture->getImage(), command.source.x, command.source.y, command, target, visible);
-        else if (areaOf(command.bounds) <= kMaxFittedSurfaces * areaOf(frame.surface)) {
-            blit(getFitted(command), 0, 0, command, target, visible);
-            if (!m_keepsFitted)
-                m_fitted.erase(fitOf(command));
-        } else
+        else if (!needsFitting(command) || areaOf(command.bounds) <= kMaxFittedSurfaces * areaOf(frame.surface))
+            paintPicture(command, target, visible);
+        else
             paintTriangles(target, command, visible);
     }
 }
 
-SoftwarePainter::Fit SoftwarePainter::fitOf(const DrawCommand& command) {
-    return {command.texture.get(), command.source.x,      command.source.y, command.source.width, command.source.height,
-            command.bounds.width,  command.bounds.height, command.flippedX, command.flippedY};
+void SoftwarePainter::paintPicture(const DrawCommand& command, Image& target, const PixelRect& area) {
+    const bool fits = needsFitting(command);
+    // A region that reaches beyond its picture is left to SDL, which paints only what lies within.
+    if (isTinted(command) &&
+        (fits || command.texture->getImage().getBounds().intersection(command.source) == command.source))
+        blit(getTinted(command, blendModeOf(command) == SDL_BLENDMODE_BLEND), 0, 0, command, target, area, true);
+    else if (!fits)
+        blit(command.texture->getImage(), command.source.x, command.source.y, command, target, area);
+    else
+        blit(getFitted(command), 0, 0, command, target, area);
+    if (!m_keepsFitted) {
+        m_fitted.erase(fitOf(command));
+        m_fitted.erase(fitOf(command, true));
+    }
+}
+
+SoftwarePainter::Fit SoftwarePainter::fitOf(const DrawCommand& command, bool tinted) {
+    return {command.texture.get(), command.source.x,
+            command.source.y,      command.source.width,
+            command.source.height, command.bounds.width,
+            command.bounds.height, command.flippedX,
+            command.flippedY,      Image::pack(tinted ? command.color : kWhite)};
 }
 
 const Image& SoftwarePainter::getFitted(const DrawCommand& command) {
@@ -118,12 +145,25 @@ const Image& SoftwarePainter::getFitted(const DrawCommand& command) {
     return fitted.image;
 }
 
+const Image& SoftwarePainter::getTinted(const DrawCommand& command, bool premultiplied) {
+    FittedPicture& tinted = m_fitted[fitOf(command, true)];
+    if (!tinted.texture) {
+        const bool fits = needsFitting(command);
+        const Image& picture = fits ? getFitted(command) : command.texture->getImage();
+        tinted.image = tintedCopy(picture, fits ? picture.getBounds() : command.source, command.color, premultiplied);
+        tinted.texture = command.texture;
+    }
+    return tinted.image;
+}
+
 void SoftwarePainter::forgetUnusedPictures(const DrawList& frame) {
     for (const DrawCommand& command : frame.commands) {
-        if (!command.texture || !command.triangles.empty() || !needsFitting(command))
+        if (!command.texture || !command.triangles.empty() || (!needsFitting(command) && !isTinted(command)))
             continue;
-        if (const auto found = m_fitted.find(fitOf(command)); found != m_fitted.end())
-            found->second.lastFrame = m_frame;
+        for (const bool tinted : {false, true}) {
+            if (const auto found = m_fitted.find(fitOf(command, tinted)); found != m_fitted.end())
+                found->second.lastFrame = m_frame;
+        }
     }
     std::erase_if(m_fitted, [&](const auto& entry) { return entry.second.lastFrame + kFramesKept < m_frame; });
 }

@@ -8,8 +8,8 @@
 
 namespace engine {
 
-/// Paints recorded frames into memory. Every upright picture is a plain blit: one that is scaled or flipped is
-/// brought to its size once and kept so for as long as it shows.
+/// Paints recorded frames into memory. Every upright picture is a plain blit: one that is scaled, flipped or tinted is
+/// brought to its size and tint once and kept so for as long as it shows.
 class SoftwarePainter {
 public:
     /// Paints over what the target holds, and only inside `area`.
@@ -28,12 +28,14 @@ private:
         Image image;
         uint64_t lastFrame = 0;
     };
-    /// The texture, the source rectangle, the size painted and the flips.
-    using Fit = std::tuple<const Texture*, int, int, int, int, int, int, bool, bool>;
+    /// The texture, the source rectangle, the size painted, the flips and the tint, white for none.
+    using Fit = std::tuple<const Texture*, int, int, int, int, int, int, bool, bool, uint32_t>;
 
     void paintPart(const DrawList& frame, Image& target, const PixelRect& area);
-    static Fit fitOf(const DrawCommand& command);
+    void paintPicture(const DrawCommand& command, Image& target, const PixelRect& area);
+    static Fit fitOf(const DrawCommand& command, bool tinted = false);
     const Image& getFitted(const DrawCommand& command);
+    const Image& getTinted(const DrawCommand& command, bool premultiplied);
     void forgetUnusedPictures(const DrawList& frame);
 
     std::map<Fit, FittedPicture> m_fitted;

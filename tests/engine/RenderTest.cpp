@@ -99,7 +99,13 @@ TEST(BlendingTest, FillsAndTintedCopiesGiveSdlsPixels) {
         const SDL_Rect from{1, 0, area.width, area.height};
         SDL_Rect to = rect;
         SDL_BlitSurface(source.get(), &from, target.get(), &to);
-        blitTinted(picture, 1, 0, ours, area, paint.color, paint.blends);
+        const Image tinted = tintedCopy(picture, {1, 0, area.width, area.height}, paint.color, paint.blends);
+        if (paint.blends) {
+            blendPremultiplied(tinted, 0, 0, ours, area);
+        } else {
+            for (int y = 0; y < area.height; ++y)
+                std::copy_n(tinted.row(y), area.width, ours.row(area.y + y) + area.x);
+        }
         EXPECT_TRUE(ours == sdl) << "copy " << paint.color.r << "," << paint.color.a;
     }
 }

@@ -110,28 +110,37 @@ void fillArea(Image& target, const PixelRect& area, Color color, BlendMode mode)
     }
 }
 
-void blitTinted(const Image& picture, int left, int top, Image& target, const PixelRect& area, Color tint,
-                bool blends) {
-    const auto width = static_cast<size_t>(area.width);
-    for (int y = 0; y < area.height; ++y) {
-        const uint32_t* from = picture.row(top + y) + left;
-        uint32_t* to = target.row(area.y + y) + area.x;
-        forEachPixel(to, from, width,
-                     [&]<typename Width>(Width, const typename Width::Pixels& below, const auto& source) {
+Image tintedCopy(const Image& picture, const PixelRect& region, Color tint, bool premultiplied) {
+    Image copy(region.width, region.height);
+    for (int y = 0; y < region.height; ++y) {
+        forEachPixel(copy.row(y), picture.row(region.y + y) + region.x, static_cast<size_t>(region.width),
+                     [&]<typename Width>(Width, const auto&, const typename Width::Pixels& source) {
                          using Channels = typename Width::Channels;
                          const auto lanes = [](uint32_t value) { return Channels{} + static_cast<uint16_t>(value); };
                          const Channels alpha = scaledBy(Width::channel(source, 24), lanes(tint.a));
                          const Channels red = scaledBy(Width::channel(source, 16), lanes(tint.r));
                          const Channels green = scaledBy(Width::channel(source, 8), lanes(tint.g));
                          const Channels blue = scaledBy(Width::channel(source, 0), lanes(tint.b));
-                         if (!blends)
+                         if (!premultiplied)
                              return Width::pack(alpha, red, green, blue);
                          // Multiplying by a full alpha changes nothing, so every pixel takes the same steps.
-                         const Channels rest = lanes(kFullChannel) - alpha;
+                         return Width::pack(alpha, scaledBy(red, alpha), scaledBy(green, alpha), scaledBy(blue, alpha));
+                     });
+    }
+    return copy;
+}
+
+void blendPremultiplied(const Image& picture, int left, int top, Image& target, const PixelRect& area) {
+    for (int y = 0; y < area.height; ++y) {
+        forEachPixel(target.row(area.y + y) + area.x, picture.row(top + y) + left, static_cast<size_t>(area.width),
+                     [&]<typename Width>(Width, const typename Width::Pixels& below, const auto& source) {
+                         using Channels = typename Width::Channels;
+                         const Channels alpha = Width::channel(source, 24);
+                         const Channels rest = Channels{} + static_cast<uint16_t>(kFullChannel) - alpha;
                          return Width::pack(alpha + scaledBy(rest, Width::channel(below, 24)),
-                                            scaledBy(red, alpha) + scaledBy(rest, Width::channel(below, 16)),
-                                            scaledBy(green, alpha) + scaledBy(rest, Width::channel(below, 8)),
-                                            scaledBy(blue, alpha) + scaledBy(rest, Width::channel(below, 0)));
+                                            Width::channel(source, 16) + scaledBy(rest, Width::channel(below, 16)),
+                                            Width::channel(source, 8) + scaledBy(rest, Width::channel(below, 8)),
+                                            Width::channel(source, 0) + scaledBy(rest, Width::channel(below, 0)));
                      });
     }
 }

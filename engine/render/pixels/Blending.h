@@ -9,8 +9,12 @@ namespace engine {
 
 /// Paints a colour over an area of the target: in place of what is there when it covers, else blended over it.
 void fillArea(Image& target, const PixelRect& area, Color color, BlendMode mode);
-/// Copies a picture into an area of the target, its pixel (`left`, `top`) going to the area's corner, with its
-/// colours multiplied by a tint and, if it blends, over what the target holds. The area lies within both pictures.
-void blitTinted(const Image& picture, int left, int top, Image& target, const PixelRect& area, Color tint, bool blends);
+/// A region of a picture with its colours multiplied by a tint: copied as it stands, that is what a tinted copy gives.
+/// For blending, the colours are also multiplied by their alpha.
+[[nodiscard]] Image tintedCopy(const Image& picture, const PixelRect& region, Color tint, bool premultiplied);
+/// Blends a picture whose colours are multiplied by their alpha over an area of the target, its pixel (`left`, `top`)
+/// going to the area's corner: with a premultiplied tinted copy, that is what a tinted blended copy gives. The area
+/// lies within both pictures.
+void blendPremultiplied(const Image& picture, int left, int top, Image& target, const PixelRect& area);
 
 } // namespace engine
