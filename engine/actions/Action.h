@@ -15,6 +15,9 @@ public:
     /// Lets time pass. Once the action is over it answers the seconds that it did not need, and starts afresh if it
     /// is advanced again.
     virtual std::optional<float> advance(Node& target, float seconds) = 0;
+    /// The seconds from now during which advancing changes nothing on the target, as while it waits; none while it
+    /// moves.
+    [[nodiscard]] virtual float getStillTime() const { return 0; }
 
     [[nodiscard]] int getTag() const { return m_tag; }
     void setTag(int tag) { m_tag = tag; }

@@ -3,6 +3,8 @@
 #include "engine/scene/Node.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace engine {
 
@@ -36,6 +38,10 @@ public:
         return seconds;
     }
 
+    [[nodiscard]] float getStillTime() const override {
+        return m_current < m_actions.size() ? m_actions[m_current]->getStillTime() : 0;
+    }
+
 private:
     std::vector<ActionPtr> m_actions;
     size_t m_current = 0;
@@ -61,6 +67,15 @@ public:
         return leastLeft;
     }
 
+    [[nodiscard]] float getStillTime() const override {
+        float still = std::numeric_limits<float>::infinity();
+        for (size_t i = 0; i < m_actions.size(); ++i) {
+            if (!m_isOver[i])
+                still = std::min(still, m_actions[i]->getStillTime());
+        }
+        return std::isinf(still) ? 0 : still;
+    }
+
 private:
     std::vector<ActionPtr> m_actions;
     std::vector<bool> m_isOver;
@@ -83,6 +98,8 @@ public:
         m_done = 0;
         return seconds;
     }
+
+    [[nodiscard]] float getStillTime() const override { return m_action->getStillTime(); }
 
 private:
     ActionPtr m_action;

@@ -23,6 +23,10 @@ namespace engine {
 [[nodiscard]] TweenPtr fadeOut(float seconds);
 [[nodiscard]] TweenPtr tintTo(float seconds, Color color);
 [[nodiscard]] TweenPtr delay(float seconds);
+
+/// The step of ornaments that move without end, such as twinkles and pulses: at their speed a pixel or so, as between
+/// the frames of a display, while a still screen then wakes for a step and not for every frame.
+inline constexpr float kOrnamentStep = 1.0f / 30;
 /// Calls a function every frame with the progress from 0 to 1.
 [[nodiscard]] TweenPtr tween(float seconds, Tween::Apply apply);
 

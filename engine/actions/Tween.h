@@ -16,9 +16,12 @@ public:
     using Easing = std::function<float(float progress)>;
 
     Tween(float duration, Start start) : m_duration(duration), m_start(std::move(start)) {}
+    /// One that only waits.
+    explicit Tween(float duration) : m_duration(duration), m_isStill(true) {}
 
     void setEasing(Easing easing) { m_easing = std::move(easing); }
     std::optional<float> advance(Node& target, float seconds) override;
+    [[nodiscard]] float getStillTime() const override;
 
 private:
     float m_duration;
@@ -26,6 +29,7 @@ private:
     Easing m_easing;
     Apply m_apply;
     float m_elapsed = 0;
+    bool m_isStill = false;
 };
 
 using TweenPtr = std::unique_ptr<Tween>;

@@ -85,7 +85,7 @@ TweenPtr tintTo(float seconds, Color color) {
 }
 
 TweenPtr delay(float seconds) {
-    return tween(seconds, [](float) {});
+    return std::make_unique<Tween>(seconds);
 }
 
 TweenPtr tween(float seconds, Tween::Apply apply) {

@@ -68,6 +68,12 @@ void Director::step(float seconds) {
     releaseKeptObjects();
 }
 
+float Director::getTimeToNextChange() const {
+    if (m_next || m_change)
+        return 0;
+    return Scheduler::getInstance().getTimeToNextCall();
+}
+
 void Director::beginSceneChange() {
     InputDispatcher::getInstance().cancelTouch();
     InputDispatcher::getInstance().setFocus(nullptr);
@@ -112,7 +118,7 @@ DrawList Director::recordFrame() const {
 Image Director::captureFrame() const {
     const DrawList frame = recordFrame();
     Image image(frame.surface.width, frame.surface.height, kBlack);
-    SoftwarePainter().paint(frame, image, frame.surface);
+    SoftwarePainter::paintOnce(frame, image, frame.surface);
     makeOpaque(image);
     return image;
 }

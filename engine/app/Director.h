@@ -54,6 +54,8 @@ public:
     /// One frame, without drawing: moves the clock on if it is virtual, then runs the change of scene, actions,
     /// updates and timers.
     void step(float seconds);
+    /// The seconds until a step may change what shows, which may be long while the scene is still.
+    [[nodiscard]] float getTimeToNextChange() const;
     void keepUntilFrameEnd(RefPtr<Ref> object);
 
     /// What drawing the present state takes.

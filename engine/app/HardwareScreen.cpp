@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <unordered_map>
 
 namespace engine {
@@ -105,9 +106,20 @@ private:
 
 } // namespace
 
+bool mayDrawThroughGl() {
+    // Whoever names a driver to SDL gets it.
+    if (SDL_GetHint(SDL_HINT_RENDER_DRIVER))
+        return true;
+    if (const char* software = SDL_getenv("LIBGL_ALWAYS_SOFTWARE"); software && SDL_strcmp(software, "0") != 0)
+        return false;
+    std::error_code error;
+    const bool hasDevice =
+        std::filesystem::directory_iterator("/dev/dri", error) != std::filesystem::directory_iterator();
+    return hasDevice || std::filesystem::exists("/dev/nvidiactl", error);
+}
+
 std::unique_ptr<Screen> createHardwareScreen(SDL_Window* window) {
     SdlRenderer renderer(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
-    // Whoever names a driver to SDL gets it.
     if (!renderer || (isEmulated() && !SDL_GetHint(SDL_HINT_RENDER_DRIVER)))
         return nullptr;
     return std::make_unique<HardwareScreen>(std::move(renderer));

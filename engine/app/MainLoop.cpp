@@ -93,8 +93,28 @@ void MainLoop::enterForeground() {
         m_application.onEnterForeground();
 }
 
+void MainLoop::wake() {
+    if (SDL_WasInit(SDL_INIT_EVENTS) == 0)
+        return;
+    static const Uint32 kWakeEvent = SDL_RegisterEvents(1);
+    SDL_Event event{};
+    event.type = kWakeEvent;
+    SDL_PushEvent(&event);
+}
+
 float MainLoop::waitForFrame() {
     std::this_thread::sleep_until(m_nextFrame);
+    // While the scene is still, a window sleeps until its next step is due, its input comes or another thread wakes it.
+    if (m_window && !m_inBackground) {
+        const auto seconds = std::min(Director::getInstance().getTimeToNextChange(), kLongestFrame);
+        const RealClock::time_point due =
+            m_lastFrame + std::chrono::duration_cast<RealClock::duration>(Seconds(seconds));
+        for (RealClock::time_point now = RealClock::now(); now < due; now = RealClock::now()) {
+            const auto wait = std::chrono::ceil<std::chrono::milliseconds>(due - now);
+            if (SDL_WaitEventTimeout(nullptr, static_cast<int>(wait.count())) == 1)
+                break;
+        }
+    }
     const RealClock::time_point now = RealClock::now();
     const Seconds interval(m_inBackground ? kBackgroundInterval : Director::getInstance().getFrameInterval());
     m_nextFrame = std::max(m_nextFrame + std::chrono::duration_cast<RealClock::duration>(interval), now);

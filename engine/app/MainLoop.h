@@ -26,6 +26,8 @@ public:
     void runFrame();
     /// Runs frames until the director has ended, as it does when the window is closed.
     void run();
+    /// Has the window's loop run its next frame at once rather than sleep until a step is due; for any thread.
+    static void wake();
 
     /// Each tells the application, unless it is there already. Minimising and restoring the window call them too.
     void enterBackground();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace engine {
 
@@ -11,6 +12,11 @@ namespace {
 
 // Frame times are rounded, so sixty of them may fall just short of a second.
 constexpr double kTimeTolerance = 1e-4;
+
+/// The whole steps in a time; one that ends just short of a step counts as reaching it.
+double stepsUntil(double time, float step) {
+    return std::floor((time + kTimeTolerance) / step);
+}
 
 } // namespace
 
@@ -35,13 +41,14 @@ bool Scheduler::isScheduled(Owner owner, std::string_view key) const {
     return find(m_timers, owner, key) != nullptr;
 }
 
-void Scheduler::scheduleUpdate(Owner owner, int priority, Update update) {
+void Scheduler::scheduleUpdate(Owner owner, int priority, Update update, Due due) {
     if (find(m_updates, owner, {}))
         return;
     const auto place =
         std::find_if(m_updates.begin(), m_updates.end(), [&](const auto& entry) { return entry->priority > priority; });
     m_updates.insert(
-        place, std::make_shared<Entry>(Entry{.owner = owner, .callback = std::move(update), .priority = priority}));
+        place, std::make_shared<Entry>(
+                   Entry{.owner = owner, .callback = std::move(update), .due = std::move(due), .priority = priority}));
 }
 
 void Scheduler::unscheduleUpdate(Owner owner) {
@@ -67,6 +74,7 @@ void Scheduler::setPaused(Owner owner, bool paused) {
 }
 
 void Scheduler::update(float seconds) {
+    m_time += seconds;
     const Entries updates = m_updates;
     const Entries timers = m_timers;
     for (const auto& entry : updates) {
@@ -77,6 +85,27 @@ void Scheduler::update(float seconds) {
         if (!timer->cancelled && !timer->paused)
             advanceTimer(*timer, seconds);
     }
+}
+
+float Scheduler::getTimeToStep(float step) const {
+    return static_cast<float>((stepsUntil(m_time, step) + 1) * step - m_time);
+}
+
+bool Scheduler::hasStepped(float step, float seconds) const {
+    return stepsUntil(m_time, step) != stepsUntil(m_time - seconds, step);
+}
+
+float Scheduler::getTimeToNextCall() const {
+    float soonest = std::numeric_limits<float>::infinity();
+    for (const auto& entry : m_updates) {
+        if (!entry->paused)
+            soonest = std::min(soonest, entry->due ? std::max(entry->due(), 0.0f) : 0.0f);
+    }
+    for (const auto& timer : m_timers) {
+        if (!timer->paused)
+            soonest = std::min(soonest, std::max(static_cast<float>(timer->interval - timer->elapsed), 0.0f));
+    }
+    return soonest;
 }
 
 Scheduler::Entry* Scheduler::find(const Entries& entries, Owner owner, std::string_view key) {

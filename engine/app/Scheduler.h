@@ -18,6 +18,8 @@ public:
     using Owner = const void*;
     using Callback = std::function<void()>;
     using Update = std::function<void(float seconds)>;
+    /// The seconds until an update has work again: none while it has work every frame.
+    using Due = std::function<float()>;
 
     static Scheduler& getInstance();
 
@@ -28,8 +30,9 @@ public:
     void unschedule(Owner owner, std::string_view key);
     [[nodiscard]] bool isScheduled(Owner owner, std::string_view key) const;
 
-    /// Calls back every frame with the frame time, lower priorities first. An owner has one update at most.
-    void scheduleUpdate(Owner owner, int priority, Update update);
+    /// Calls back every frame with the frame time, lower priorities first. An owner has one update at most. One that
+    /// tells when it is due lets the main loop sleep until then, but still runs in every frame.
+    void scheduleUpdate(Owner owner, int priority, Update update, Due due = {});
     void unscheduleUpdate(Owner owner);
 
     void unscheduleAll(Owner owner);
@@ -38,12 +41,19 @@ public:
 
     /// Lets one frame's time pass.
     void update(float seconds);
+    /// Steps of a length fall on its whole multiples of the time that has passed in frames, for every caller at once.
+    [[nodiscard]] float getTimeToStep(float step) const;
+    /// Whether a step of that length has fallen in the last so many seconds.
+    [[nodiscard]] bool hasStepped(float step, float seconds) const;
+    /// The seconds until the soonest callback that is due: an update that works every frame, or a timer.
+    [[nodiscard]] float getTimeToNextCall() const;
 
 private:
     struct Entry {
         Owner owner = nullptr;
         std::string key{};
         Update callback{};
+        Due due{};
         int priority = 0;
         float interval = 0;
         double elapsed = 0;
@@ -60,6 +70,7 @@ private:
 
     Entries m_updates;
     Entries m_timers;
+    double m_time = 0;
 };
 
 } // namespace engine

@@ -23,6 +23,9 @@ public:
 /// Draws through GL. Null where that is missing or only emulated, which takes many times the processor time of
 /// painting in software.
 [[nodiscard]] std::unique_ptr<Screen> createHardwareScreen(SDL_Window* window);
+/// Whether GL could run on a graphics device here, found without loading GL: an emulated one alone costs some fifty
+/// megabytes to load, only to be refused.
+[[nodiscard]] bool mayDrawThroughGl();
 [[nodiscard]] std::unique_ptr<Screen> createSoftwareScreen(SDL_Window* window);
 
 } // namespace engine

@@ -71,7 +71,7 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, const Surface
 
     auto window = std::make_unique<Window>();
     const Size size = options.size.value_or(fitToDisplay(kDefaultFrameSize));
-    if (window->create(options.title, size, SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI))
+    if (mayDrawThroughGl() && window->create(options.title, size, SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI))
         window->m_screen = createHardwareScreen(window->m_window.get());
     if (!window->m_screen && window->create(options.title, size, 0))
         window->m_screen = createSoftwareScreen(window->m_window.get());

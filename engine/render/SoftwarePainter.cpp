@@ -1,10 +1,9 @@
 #include "engine/render/SoftwarePainter.h"
 
 #include "engine/render/Surface.h"
+#include "engine/render/pixels/Blending.h"
 #include "engine/render/pixels/Filters.h"
 #include "engine/render/pixels/Triangles.h"
-
-#include <SDL_render.h>
 
 #include <algorithm>
 
@@ -47,39 +46,55 @@ Image stretched(const Image& image, const PixelRect& region, int width, int heig
     return result;
 }
 
-/// Copies a picture whose pixel (`left`, `top`) belongs at the corner of the command's bounds.
-void blit(const Image& picture, int left, int top, const DrawCommand& command, SDL_Surface* target,
-          const PixelRect& area) {
-    const Surface surface = surfaceOver(picture);
-    SDL_SetSurfaceBlendMode(surface.get(), blendModeOf(command));
-    SDL_SetSurfaceColorMod(surface.get(), command.color.r, command.color.g, command.color.b);
-    SDL_SetSurfaceAlphaMod(surface.get(), command.color.a);
-    const SDL_Rect source{left + area.x - command.bounds.x, top + area.y - command.bounds.y, area.width, area.height};
-    SDL_Rect destination = toSdl(area);
-    SDL_BlitSurface(surface.get(), &source, target, &destination);
+bool isTinted(const DrawCommand& command) {
+    return command.color != kWhite && command.blendMode != BlendMode::Additive;
 }
 
-void fill(SDL_Renderer* renderer, const DrawCommand& command, const PixelRect& area) {
-    const SDL_Rect rect = toSdl(area);
-    SDL_SetRenderDrawBlendMode(renderer, blendModeOf(command));
-    SDL_SetRenderDrawColor(renderer, command.color.r, command.color.g, command.color.b, command.color.a);
-    SDL_RenderFillRect(renderer, &rect);
-    SDL_RenderFlush(renderer);
+/// Copies a picture whose pixel (`left`, `top`) belongs at the corner of the command's bounds. One that is `tinted` has
+/// been tinted already, and its colours multiplied by its alpha where it blends.
+void blit(const Image& picture, int left, int top, const DrawCommand& command, Image& target, const PixelRect& area,
+          bool tinted = false) {
+    const PixelRect wanted{left + area.x - command.bounds.x, top + area.y - command.bounds.y, area.width, area.height};
+    const PixelRect source = wanted.intersection(picture.getBounds());
+    const PixelRect destination{area.x + source.x - wanted.x, area.y + source.y - wanted.y, source.width,
+                                source.height};
+    if (destination.isEmpty())
+        return;
+    const SDL_BlendMode mode = blendModeOf(command);
+    if (tinted && mode == SDL_BLENDMODE_BLEND)
+        return blendPremultiplied(picture, source.x, source.y, target, destination);
+    const Surface surface = surfaceOver(picture);
+    if (tinted) {
+        SDL_SetSurfaceBlendMode(surface.get(), SDL_BLENDMODE_NONE);
+        const SDL_Rect from = toSdl(source);
+        SDL_Rect to = toSdl(destination);
+        SDL_BlitSurface(surface.get(), &from, surfaceOver(target).get(), &to);
+        return;
+    }
+    SDL_SetSurfaceBlendMode(surface.get(), mode);
+    SDL_SetSurfaceColorMod(surface.get(), command.color.r, command.color.g, command.color.b);
+    SDL_SetSurfaceAlphaMod(surface.get(), command.color.a);
+    const SDL_Rect from = toSdl(source);
+    SDL_Rect to = toSdl(destination);
+    SDL_BlitSurface(surface.get(), &from, surfaceOver(target).get(), &to);
 }
 
 } // namespace
 
 void SoftwarePainter::paint(const DrawList& frame, Image& target, std::span<const PixelRect> parts) {
     ++m_frame;
-    const Surface surface = surfaceOver(target);
-    const Handle<SDL_Renderer, SDL_DestroyRenderer> renderer(SDL_CreateSoftwareRenderer(surface.get()));
     for (const PixelRect& area : parts)
-        paintPart(frame, target, area, surface.get(), renderer.get());
+        paintPart(frame, target, area);
     forgetUnusedPictures(frame);
 }
 
-void SoftwarePainter::paintPart(const DrawList& frame, Image& target, const PixelRect& area, SDL_Surface* surface,
-                                SDL_Renderer* renderer) {
+void SoftwarePainter::paintOnce(const DrawList& frame, Image& target, const PixelRect& area) {
+    SoftwarePainter painter;
+    painter.m_keepsFitted = false;
+    painter.paint(frame, target, area);
+}
+
+void SoftwarePainter::paintPart(const DrawList& frame, Image& target, const PixelRect& area) {
     for (const DrawCommand& command : frame.commands) {
         const PixelRect visible = command.visibleArea().intersection(area).intersection(target.getBounds());
         if (visible.isEmpty())
@@ -87,19 +102,36 @@ void SoftwarePainter::paintPart(const DrawList& frame, Image& target, const Pixe
         if (!command.triangles.empty())
             paintTriangles(target, command, visible);
         else if (!command.texture)
-            fill(renderer, command, visible);
-        else if (!needsFitting(command))
-            blit(command.texture->getImage(), command.source.x, command.source.y, command, surface, visible);
-        else if (areaOf(command.bounds) <= kMaxFittedSurfaces * areaOf(frame.surface))
-            blit(getFitted(command), 0, 0, command, surface, visible);
+            fillArea(target, visible, command.color, command.blendMode);
+        else if (!needsFitting(command) || areaOf(command.bounds) <= kMaxFittedSurfaces * areaOf(frame.surface))
+            paintPicture(command, target, visible);
         else
             paintTriangles(target, command, visible);
     }
 }
 
-SoftwarePainter::Fit SoftwarePainter::fitOf(const DrawCommand& command) {
-    return {command.texture.get(), command.source.x,      command.source.y, command.source.width, command.source.height,
-            command.bounds.width,  command.bounds.height, command.flippedX, command.flippedY};
+void SoftwarePainter::paintPicture(const DrawCommand& command, Image& target, const PixelRect& area) {
+    const bool fits = needsFitting(command);
+    // A region that reaches beyond its picture is left to SDL, which paints only what lies within.
+    if (isTinted(command) &&
+        (fits || command.texture->getImage().getBounds().intersection(command.source) == command.source))
+        blit(getTinted(command, blendModeOf(command) == SDL_BLENDMODE_BLEND), 0, 0, command, target, area, true);
+    else if (!fits)
+        blit(command.texture->getImage(), command.source.x, command.source.y, command, target, area);
+    else
+        blit(getFitted(command), 0, 0, command, target, area);
+    if (!m_keepsFitted) {
+        m_fitted.erase(fitOf(command));
+        m_fitted.erase(fitOf(command, true));
+    }
+}
+
+SoftwarePainter::Fit SoftwarePainter::fitOf(const DrawCommand& command, bool tinted) {
+    return {command.texture.get(), command.source.x,
+            command.source.y,      command.source.width,
+            command.source.height, command.bounds.width,
+            command.bounds.height, command.flippedX,
+            command.flippedY,      Image::pack(tinted ? command.color : kWhite)};
 }
 
 const Image& SoftwarePainter::getFitted(const DrawCommand& command) {
@@ -113,10 +145,25 @@ const Image& SoftwarePainter::getFitted(const DrawCommand& command) {
     return fitted.image;
 }
 
+const Image& SoftwarePainter::getTinted(const DrawCommand& command, bool premultiplied) {
+    FittedPicture& tinted = m_fitted[fitOf(command, true)];
+    if (!tinted.texture) {
+        const bool fits = needsFitting(command);
+        const Image& picture = fits ? getFitted(command) : command.texture->getImage();
+        tinted.image = tintedCopy(picture, fits ? picture.getBounds() : command.source, command.color, premultiplied);
+        tinted.texture = command.texture;
+    }
+    return tinted.image;
+}
+
 void SoftwarePainter::forgetUnusedPictures(const DrawList& frame) {
     for (const DrawCommand& command : frame.commands) {
-        if (const auto found = m_fitted.find(fitOf(command)); found != m_fitted.end())
-            found->second.lastFrame = m_frame;
+        if (!command.texture || !command.triangles.empty() || (!needsFitting(command) && !isTinted(command)))
+            continue;
+        for (const bool tinted : {false, true}) {
+            if (const auto found = m_fitted.find(fitOf(command, tinted)); found != m_fitted.end())
+                found->second.lastFrame = m_frame;
+        }
     }
     std::erase_if(m_fitted, [&](const auto& entry) { return entry.second.lastFrame + kFramesKept < m_frame; });
 }

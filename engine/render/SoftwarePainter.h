@@ -6,13 +6,10 @@
 #include <span>
 #include <tuple>
 
-struct SDL_Renderer;
-struct SDL_Surface;
-
 namespace engine {
 
-/// Paints recorded frames into memory. Every upright picture is a plain blit: one that is scaled or flipped is
-/// brought to its size once and kept so for as long as it shows.
+/// Paints recorded frames into memory. Every upright picture is a plain blit: one that is scaled, flipped or tinted is
+/// brought to its size and tint once and kept so for as long as it shows.
 class SoftwarePainter {
 public:
     /// Paints over what the target holds, and only inside `area`.
@@ -21,6 +18,9 @@ public:
     }
     /// The same inside each of the parts, which must not overlap.
     void paint(const DrawList& frame, Image& target, std::span<const PixelRect> parts);
+    /// Paints a frame that is painted once, as a screenshot is: each picture brought to size goes as soon as it is
+    /// painted, so that they are never all held at once.
+    static void paintOnce(const DrawList& frame, Image& target, const PixelRect& area);
 
 private:
     struct FittedPicture {
@@ -28,17 +28,19 @@ private:
         Image image;
         uint64_t lastFrame = 0;
     };
-    /// The texture, the source rectangle, the size painted and the flips.
-    using Fit = std::tuple<const Texture*, int, int, int, int, int, int, bool, bool>;
+    /// The texture, the source rectangle, the size painted, the flips and the tint, white for none.
+    using Fit = std::tuple<const Texture*, int, int, int, int, int, int, bool, bool, uint32_t>;
 
-    void paintPart(const DrawList& frame, Image& target, const PixelRect& area, SDL_Surface* surface,
-                   SDL_Renderer* renderer);
-    static Fit fitOf(const DrawCommand& command);
+    void paintPart(const DrawList& frame, Image& target, const PixelRect& area);
+    void paintPicture(const DrawCommand& command, Image& target, const PixelRect& area);
+    static Fit fitOf(const DrawCommand& command, bool tinted = false);
     const Image& getFitted(const DrawCommand& command);
+    const Image& getTinted(const DrawCommand& command, bool premultiplied);
     void forgetUnusedPictures(const DrawList& frame);
 
     std::map<Fit, FittedPicture> m_fitted;
     uint64_t m_frame = 0;
+    bool m_keepsFitted = true;
 };
 
 } // namespace engine

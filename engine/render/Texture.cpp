@@ -8,6 +8,7 @@ Texture::Texture(Image image, float pixelsPerPoint)
     : m_image(std::move(image)), m_pixelsPerPoint(pixelsPerPoint), m_opaque(engine::isOpaque(m_image)) {
     if (!m_opaque)
         bleedColors(m_image);
+    m_oneColor = engine::isOneColor(m_image);
 }
 
 RefPtr<Texture> Texture::create(Image image, float pixelsPerPoint) {

@@ -19,6 +19,8 @@ public:
     [[nodiscard]] Size getSize() const;
     [[nodiscard]] float getPixelsPerPoint() const { return m_pixelsPerPoint; }
     [[nodiscard]] bool isOpaque() const { return m_opaque; }
+    /// Whether every pixel is the same, as in a layer that dims what lies behind it.
+    [[nodiscard]] bool isOneColor() const { return m_oneColor; }
     /// The same picture without its colours.
     [[nodiscard]] RefPtr<Texture> getGrey() const;
 
@@ -26,6 +28,7 @@ private:
     Image m_image;
     float m_pixelsPerPoint;
     bool m_opaque;
+    bool m_oneColor = false;
     mutable RefPtr<Texture> m_grey;
 };
 

@@ -204,11 +204,18 @@ void Node::stopActionsByTag(int tag) {
 
 void Node::scheduleActions() {
     if (isRunning() && !m_actions.empty())
-        Scheduler::getInstance().scheduleUpdate(&m_actions, kActionPriority,
-                                                [this](float seconds) { advanceActions(seconds); });
+        Scheduler::getInstance().scheduleUpdate(
+            &m_actions, kActionPriority, [this](float seconds) { advanceActions(seconds); },
+            [this] { return getTimeToActionChange(); });
 }
 
 void Node::advanceActions(float seconds) {
+    if (m_actionStep > 0) {
+        m_secondsUnstepped += seconds;
+        if (!Scheduler::getInstance().hasStepped(m_actionStep, m_secondsUnstepped))
+            return;
+        seconds = std::exchange(m_secondsUnstepped, 0.0f);
+    }
     const auto actions = m_actions;
     for (const auto& action : actions) {
         const bool stopped = std::find(m_actions.begin(), m_actions.end(), action) == m_actions.end();
@@ -217,6 +224,15 @@ void Node::advanceActions(float seconds) {
     }
     if (m_actions.empty())
         Scheduler::getInstance().unscheduleUpdate(&m_actions);
+}
+
+float Node::getTimeToActionChange() const {
+    float still = std::numeric_limits<float>::infinity();
+    for (const auto& action : m_actions)
+        still = std::min(still, action->getStillTime());
+    if (m_actionStep <= 0 || still > m_actionStep)
+        return still;
+    return Scheduler::getInstance().getTimeToStep(m_actionStep);
 }
 
 void Node::schedule(std::string_view key, float interval, std::function<void()> callback) {

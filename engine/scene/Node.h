@@ -125,6 +125,9 @@ public:
     void stopAllActions();
     void stopActionsByTag(int tag);
     [[nodiscard]] size_t getRunningActionCount() const { return m_actions.size(); }
+    /// Lets the actions move the node in steps of so many seconds, which fall at once for every node of that step: an
+    /// ornament then costs a frame a step rather than every frame. Zero moves it every frame.
+    void setActionStep(float seconds) { m_actionStep = seconds; }
 
     void schedule(std::string_view key, float interval, std::function<void()> callback);
     void scheduleOnce(std::string_view key, float delay, std::function<void()> callback);
@@ -178,6 +181,7 @@ private:
     void forEachChild(const std::function<void(Node&)>& function);
     void scheduleActions();
     void advanceActions(float seconds);
+    [[nodiscard]] float getTimeToActionChange() const;
     void holdTimersUnlessRunning();
 
     Node* m_parent = nullptr;
@@ -193,6 +197,9 @@ private:
     float m_rotation = 0;
     Color m_tint;
     std::vector<std::shared_ptr<Action>> m_actions;
+    float m_actionStep = 0;
+    /// Since the actions last moved on.
+    float m_secondsUnstepped = 0;
     Stage m_stage = Stage::Outside;
     bool m_leaving = false;
     bool m_ignoreAnchorForPosition = false;

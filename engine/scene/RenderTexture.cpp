@@ -14,7 +14,7 @@ RefPtr<Texture> renderToTexture(Node& node) {
     Renderer renderer(image.getBounds(), {{1, 0}, {0, -1}, {0, static_cast<float>(image.getHeight())}});
     renderer.transform(node.getTransform().inverse());
     node.visit(renderer);
-    SoftwarePainter().paint(renderer.finish(), image, image.getBounds());
+    SoftwarePainter::paintOnce(renderer.finish(), image, image.getBounds());
     unpremultiply(image);
     return Texture::create(std::move(image));
 }

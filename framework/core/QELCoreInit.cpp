@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
+#include <limits>
 
 namespace qel {
 namespace {
@@ -37,7 +38,10 @@ void initResourceLookup(bool autoLocalizeRes) {
 void initMainThread() {
     Thread::recordMainThreadId();
     auto& queue = WEventDispatchQueue::getInstance();
-    engine::Scheduler::getInstance().scheduleUpdate(&queue, 0, [&queue](float seconds) { queue.update(seconds); });
+    // A thread that adds an event wakes the main loop, so the queue need not keep it awake.
+    engine::Scheduler::getInstance().scheduleUpdate(
+        &queue, 0, [&queue](float seconds) { queue.update(seconds); },
+        [] { return std::numeric_limits<float>::infinity(); });
 }
 
 engine::Size designResolutionOf(engine::Size frame, bool portrait) {

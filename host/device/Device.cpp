@@ -1,6 +1,7 @@
 #include "host/device/Device.h"
 
 #include "BuildSettings.h"
+#include "engine/app/MainLoop.h"
 #include "engine/base/Immortal.h"
 #include "engine/files/AppPackage.h"
 #include "engine/files/KeyValueStore.h"
@@ -87,6 +88,7 @@ int Device::ask(Question question) {
     auto answer =
         m_questions.emplace_back([asked = std::move(question)] { return showMessageBox(asked); }).get_future();
     lock.unlock();
+    engine::MainLoop::wake();
     return answer.get();
 }
 

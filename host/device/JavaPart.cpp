@@ -20,6 +20,7 @@ std::vector<std::string> virtualMachineOptions(const Installation& installation,
         "-Dfile.encoding=UTF-8",
         "-Xrs",
         "-XX:ErrorFile=" + crashReport.string(),
+        // tools/archive-classes archives the classes with the same heap, on which the layout of the archive depends.
         "-Xmx32m",
         "-Xmn2m",
         "-XX:+UseSerialGC",

@@ -32,7 +32,7 @@ Child::Child(const std::vector<std::string>& arguments, const std::filesystem::p
         for (const std::string& argument : arguments)
             argv.push_back(const_cast<char*>(argument.c_str()));
         argv.push_back(nullptr);
-        execv(argv[0], argv.data());
+        execvp(argv[0], argv.data());
         _exit(127);
     }
     close(input[0]);
@@ -63,6 +63,13 @@ std::optional<std::string> Child::readLine() {
         result = std::string(line, static_cast<size_t>(length) - (length > 0 && line[length - 1] == '\n' ? 1 : 0));
     std::free(line);
     return result;
+}
+
+void Child::terminate() {
+    if (m_finished)
+        return;
+    kill(m_process, SIGTERM);
+    (void)finish();
 }
 
 bool Child::finish() {

@@ -14,7 +14,8 @@ namespace bench {
 
 using Clock = std::chrono::steady_clock;
 
-/// A program in a process of its own, with its standard input and output on pipes and its standard error in a file.
+/// A program, found on the path, in a process of its own, with its standard input and output on pipes and its
+/// standard error in a file.
 class Child {
 public:
     Child(const std::vector<std::string>& arguments, const std::filesystem::path& log,
@@ -30,6 +31,8 @@ public:
     [[nodiscard]] std::optional<std::string> readLine();
     /// Ends standard input and waits for the process; false unless it ended with status 0.
     [[nodiscard]] bool finish();
+    /// Asks the process to end, and waits for it.
+    void terminate();
     /// What the process used, once it has finished.
     [[nodiscard]] const rusage& usage() const { return m_usage; }
 

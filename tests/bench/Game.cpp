@@ -43,8 +43,6 @@ void reachQuietHub(host::ScriptDriver& driver) {
 void withGame(const GameOptions& options, const std::function<void(engine::MainLoop&, host::ScriptDriver&)>& body) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     setenv("SDL_NO_SIGNAL_HANDLERS", "1", 1);
-    if (options.realTime)
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
     if (options.seed)
         qel::Random::seed(*options.seed);
 

@@ -11,7 +11,7 @@ namespace bench {
 
 struct GameOptions {
     std::filesystem::path dataDir;
-    /// Headless on the virtual clock, or in real time with a window of the software renderer.
+    /// Headless on the virtual clock, or in real time in a window of the display.
     bool realTime = false;
     std::optional<uint64_t> seed;
 };

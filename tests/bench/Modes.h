@@ -13,7 +13,8 @@ namespace bench {
 /// "hub NAME": frames of the hub, reached on that data folder. "tour": the board in mid-roll and the win dialog, on
 /// the way through the tour on a new folder. Each prints "frame NAME GAME_P99 SDL_P99 GAME_MEDIAN" in seconds.
 void measureFrames(const std::vector<std::string>& arguments);
-/// "idle DATA": prints "idle SHARE", the share of a core that a still hub takes in real time.
+/// "idle DATA": prints "idle SHARE KILOBYTES", the share of a core that a still hub takes in real time in a window of
+/// the display, and the resident size then.
 void measureIdle(const std::filesystem::path& dataDir);
 /// "growth DATA": prints "growth SHARE", how much more memory is resident after the screen changes than before.
 void measureGrowth(const std::filesystem::path& dataDir);

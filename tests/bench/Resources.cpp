@@ -59,7 +59,8 @@ void measureIdle(const std::filesystem::path& dataDir) {
         const auto before = std::chrono::steady_clock::now();
         frames.runFor(kMeasured);
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count();
-        std::cout << fmt::format("idle {}", (processorSeconds() - processorBefore) / wall) << std::endl;
+        std::cout << fmt::format("idle {} {}", (processorSeconds() - processorBefore) / wall, residentSize())
+                  << std::endl;
     });
 }
 

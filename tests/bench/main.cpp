@@ -10,9 +10,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <sstream>
 
 namespace bench {
@@ -23,6 +25,7 @@ namespace fs = std::filesystem;
 constexpr int kMatches = 50;
 constexpr int kManyMatches = 500;
 constexpr int kLaunches = 15;
+constexpr int kIdleRuns = 3;
 constexpr double kKilobytesPerMegabyte = 1024;
 
 struct Programs {
@@ -89,6 +92,34 @@ void removeTourPictures(const fs::path& log) {
     }
 }
 
+/// The display of the window that idles: the one set, or else a virtual one of our own for as long as this lives.
+class Display {
+public:
+    explicit Display(const fs::path& log) {
+        if (std::getenv("DISPLAY"))
+            return;
+        // Xvfb picks a free display number itself and tells it on the descriptor given.
+        m_server.emplace(
+            std::vector<std::string>{"Xvfb", "-displayfd", "1", "-screen", "0", "1280x1600x24", "-nolisten", "tcp"},
+            log);
+        const auto number = m_server->readLine();
+        if (!number || number->empty())
+            throw std::runtime_error("Xvfb did not start; see " + log.string());
+        setenv("DISPLAY", (":" + *number).c_str(), 1);
+    }
+    ~Display() {
+        if (m_server) {
+            unsetenv("DISPLAY");
+            m_server->terminate();
+        }
+    }
+    Display(const Display&) = delete;
+    Display& operator=(const Display&) = delete;
+
+private:
+    std::optional<Child> m_server;
+};
+
 double median(std::vector<double> samples) {
     return percentile(std::move(samples), 0.5);
 }
@@ -132,12 +163,14 @@ int runAll() {
         for (auto& line : runMode(programs, arguments))
             frames[line.at(1)] = line;
     double worstFrame = 0;
+    std::map<std::string, double> frameTimes;
     for (const char* name : {"hub50", "board", "win"}) {
         const auto& line = frames.at(name);
         const double ratio = std::stod(line.at(2)) / std::stod(line.at(3));
         std::cerr << fmt::format("bench: {} frame {:.2f} ms at the 99th percentile, SDL {:.2f} ms, median {:.2f} ms\n",
                                  name, 1e3 * std::stod(line.at(2)), 1e3 * std::stod(line.at(3)),
                                  1e3 * std::stod(line.at(4)));
+        frameTimes[name] = std::stod(line.at(2));
         worstFrame = std::max(worstFrame, ratio);
     }
     std::cerr << fmt::format("bench: hub500 frame {:.2f} ms at the 99th percentile, median {:.2f} ms\n",
@@ -147,7 +180,20 @@ int runAll() {
     std::cerr << fmt::format("bench: codec {:.1f} us, jsoncpp and zlib {:.1f} us\n", 1e6 * codec.game,
                              1e6 * codec.floor);
 
-    const double idle = std::stod(runMode(programs, {"idle", few}).at(0).at(1));
+    // Idle: a still hub in a window, three times, since a neighbour's work on the machine lands in one run or another.
+    std::vector<double> idleShares;
+    std::vector<double> windowSizes;
+    {
+        const Display display(root / "display.log");
+        for (int run = 0; run < kIdleRuns; ++run) {
+            const auto line = runMode(programs, {"idle", few}).at(0);
+            idleShares.push_back(std::stod(line.at(1)));
+            windowSizes.push_back(std::stod(line.at(2)) / kKilobytesPerMegabyte);
+        }
+    }
+    for (size_t run = 0; run < idleShares.size(); ++run)
+        std::cerr << fmt::format("bench: idle {:.2f}% of a core, {:.1f} MB resident\n", 100 * idleShares[run],
+                                 windowSizes[run]);
 
     // The whole tour, as ./play plays it without a display.
     Child tour({programs.game, "--headless", "--data", root / "memory"}, root / "memory.log");
@@ -159,19 +205,26 @@ int runAll() {
     const double growth = std::stod(runMode(programs, {"growth", few}).at(0).at(1));
 
     constexpr double kFrameTarget = 1.25;
-    constexpr double kLaunchTarget = 4;
+    constexpr double kFrameTimeTarget = 0.008;
+    constexpr double kLaunchTarget = 2.5;
     constexpr double kCodecTarget = 1.3;
     constexpr double kScaleTarget = 1.5;
-    constexpr double kIdleTarget = 0.03;
-    constexpr double kMemoryTarget = 110;
+    constexpr double kIdleTarget = 0.01;
+    constexpr double kWindowTarget = 110;
+    constexpr double kMemoryTarget = 90;
     constexpr double kGrowthTarget = 0.02;
     constexpr double kPercent = 100;
+    constexpr double kMilliseconds = 1000;
     const std::array held{
+        report("frame hub50", frameTimes.at("hub50"), kFrameTimeTarget, "ms", kMilliseconds),
+        report("frame board", frameTimes.at("board"), kFrameTimeTarget, "ms", kMilliseconds),
+        report("frame win", frameTimes.at("win"), kFrameTimeTarget, "ms", kMilliseconds),
         report("frame", worstFrame, kFrameTarget, "x"),
         report("launch", median(launches) / median(floors), kLaunchTarget, "x"),
         report("codec", codec.game / codec.floor, kCodecTarget, "x"),
         report("scale", std::stod(frames.at("hub500").at(4)) / std::stod(frames.at("hub50").at(4)), kScaleTarget, "x"),
-        report("idle", idle, kIdleTarget, "%", kPercent),
+        report("idle", median(idleShares), kIdleTarget, "%", kPercent),
+        report("window", median(windowSizes), kWindowTarget, "MB"),
         report("memory", peak, kMemoryTarget, "MB"),
         report("growth", growth, kGrowthTarget, "%", kPercent)};
     fs::remove_all(root);

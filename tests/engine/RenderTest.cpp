@@ -1,5 +1,6 @@
 #include "engine/render/SoftwarePainter.h"
 #include "engine/render/Surface.h"
+#include "engine/render/pixels/Blending.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/NineSlice.h"
 #include "engine/scene/RadialProgress.h"
@@ -8,7 +9,10 @@
 #include "tests/support/SceneTest.h"
 #include "tests/support/TempDir.h"
 
+#include <SDL_render.h>
 #include <gmock/gmock.h>
+
+#include <random>
 
 using namespace engine;
 
@@ -47,6 +51,62 @@ TEST(SurfaceTest, PicturesOfEveryFormatReadAlike) {
         // A colour key makes its colour transparent.
         SDL_SetColorKey(converted.get(), SDL_TRUE, SDL_MapRGB(converted->format, 255, 0, 0));
         EXPECT_EQ(toImage(converted.get()).value().getPixel(0, 0).a, 0) << SDL_GetPixelFormatName(format);
+    }
+}
+
+// The painter's own loops stand in for SDL's, so that a picture looks the same whichever path paints it.
+TEST(BlendingTest, FillsAndTintedCopiesGiveSdlsPixels) {
+    std::minstd_rand random(7);
+    const auto noise = [&](uint32_t alphaBits) {
+        Image image(37, 5);
+        for (int y = 0; y < image.getHeight(); ++y)
+            std::generate_n(image.row(y), image.getWidth(),
+                            [&] { return static_cast<uint32_t>(random()) | alphaBits; });
+        return image;
+    };
+    const PixelRect area{2, 1, 33, 3};
+    struct Case {
+        Color color;
+        bool blends;
+        BlendMode mode = BlendMode::Normal;
+    };
+    for (const Case& paint :
+         {Case{{89, 89, 89, 255}, true}, Case{{255, 255, 255, 170}, true}, Case{{10, 200, 90, 100}, true},
+          Case{{89, 120, 7, 255}, false}, Case{{30, 60, 250, 40}, true, BlendMode::Additive}}) {
+        const Image below = noise(0);
+        const Image picture = noise(paint.blends ? 0 : 0xFF000000);
+        Image sdl = below;
+        Image ours = below;
+        const Surface target = surfaceOver(sdl);
+        const SDL_Rect rect = toSdl(area);
+        const SDL_BlendMode mode = paint.mode == BlendMode::Additive ? SDL_BLENDMODE_ADD
+                                   : paint.blends                    ? SDL_BLENDMODE_BLEND
+                                                                     : SDL_BLENDMODE_NONE;
+        const Handle<SDL_Renderer, SDL_DestroyRenderer> renderer(SDL_CreateSoftwareRenderer(target.get()));
+        SDL_SetRenderDrawBlendMode(renderer.get(), mode);
+        SDL_SetRenderDrawColor(renderer.get(), paint.color.r, paint.color.g, paint.color.b, paint.color.a);
+        SDL_RenderFillRect(renderer.get(), &rect);
+        SDL_RenderFlush(renderer.get());
+        fillArea(ours, area, paint.color, paint.mode);
+        EXPECT_TRUE(ours == sdl) << "fill " << paint.color.r << "," << paint.color.a;
+        if (paint.mode == BlendMode::Additive)
+            continue;
+
+        const Surface source = surfaceOver(picture);
+        SDL_SetSurfaceBlendMode(source.get(), mode);
+        SDL_SetSurfaceColorMod(source.get(), paint.color.r, paint.color.g, paint.color.b);
+        SDL_SetSurfaceAlphaMod(source.get(), paint.color.a);
+        const SDL_Rect from{1, 0, area.width, area.height};
+        SDL_Rect to = rect;
+        SDL_BlitSurface(source.get(), &from, target.get(), &to);
+        const Image tinted = tintedCopy(picture, {1, 0, area.width, area.height}, paint.color, paint.blends);
+        if (paint.blends) {
+            blendPremultiplied(tinted, 0, 0, ours, area);
+        } else {
+            for (int y = 0; y < area.height; ++y)
+                std::copy_n(tinted.row(y), area.width, ours.row(area.y + y) + area.x);
+        }
+        EXPECT_TRUE(ours == sdl) << "copy " << paint.color.r << "," << paint.color.a;
     }
 }
 

@@ -132,6 +132,39 @@ TEST_F(SceneGraphTest, ActionsAndTimersWaitUntilTheNodeEntersAndEndWithItsRemova
     EXPECT_EQ(ticks, 2);
 }
 
+// A still screen lets the main loop sleep until something is due, and ornaments move on shared steps.
+TEST_F(SceneGraphTest, TheSceneTellsHowLongNothingChangesAndOrnamentsStepTogether) {
+    Director& director = Director::getInstance();
+    const auto waiting = add(Node::create());
+    waiting->runAction(sequence(delay(1), moveBy(1, {60, 0})));
+    waiting->schedule("tick", 0.5f, [] {});
+    EXPECT_NEAR(director.getTimeToNextChange(), 0.5f, 0.02f);
+    waiting->unschedule("tick");
+    EXPECT_NEAR(director.getTimeToNextChange(), 1, 0.02f);
+    stepSeconds(1.1f);
+    EXPECT_EQ(director.getTimeToNextChange(), 0);
+    waiting->stopAllActions();
+
+    constexpr float kStep = 0.1f;
+    std::vector<RefPtr<Node>> ornaments;
+    for (int started = 0; started < 2; ++started) {
+        ornaments.push_back(add(Node::create()));
+        ornaments.back()->setActionStep(kStep);
+        ornaments.back()->runAction(moveBy(10, {100, 0}));
+        stepFrames(2);
+    }
+    for (int frame = 0; frame < 30; ++frame) {
+        const float before = ornaments[0]->getPosition().x;
+        const float other = ornaments[1]->getPosition().x;
+        stepFrames();
+        EXPECT_EQ(ornaments[0]->getPosition().x != before, ornaments[1]->getPosition().x != other);
+        EXPECT_LE(director.getTimeToNextChange(), kStep + 1e-3f);
+        EXPECT_GT(director.getTimeToNextChange(), 0);
+    }
+    // Every step carries the time that has passed, so the ornament keeps its speed.
+    EXPECT_NEAR(ornaments[0]->getPosition().x, 10 * (34 * kFrame), 1.1f);
+}
+
 TEST_F(SceneGraphTest, ANodeSurvivesRemovingItselfUntilTheFrameEnds) {
     const auto life = std::make_shared<int>();
     const auto addMortal = [&](const std::string& name) {

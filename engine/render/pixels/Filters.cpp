@@ -60,6 +60,11 @@ bool isOpaque(const Image& image) {
                        [](uint32_t pixel) { return alphaOf(pixel) == kMax; });
 }
 
+bool isOneColor(const Image& image) {
+    const uint32_t* pixels = image.row(0);
+    return std::all_of(pixels, image.row(image.getHeight()), [&](uint32_t pixel) { return pixel == pixels[0]; });
+}
+
 void makeOpaque(Image& image) {
     forEachPixel(image.getBounds(), [&](int x, int y) { image.setPixel(x, y, image.getPixel(x, y).withAlpha(kMax)); });
 }

@@ -5,6 +5,7 @@
 namespace engine {
 
 [[nodiscard]] bool isOpaque(const Image& image);
+[[nodiscard]] bool isOneColor(const Image& image);
 void makeOpaque(Image& image);
 
 /// Gives transparent pixels the colour of their neighbours, so that filtering leaves no dark rim around a shape.

@@ -99,6 +99,21 @@ void paintSpan(std::span<uint32_t> pixels, Sampler sampler, BlendMode mode, Fixe
     }
 }
 
+/// Where the texture is of one colour and the tint the same at every corner, every pixel gets the same colour.
+void paintSolidSpan(std::span<uint32_t> pixels, uint32_t pixel, BlendMode mode) {
+    const uint32_t alpha = Image::unpack(pixel).a;
+    if (alpha == 0)
+        return;
+    const uint32_t weight = alpha + (alpha >> 7);
+    if (mode != BlendMode::Normal) {
+        for (uint32_t& below : pixels)
+            below = added(below, pixel, weight);
+        return;
+    }
+    for (uint32_t& below : pixels)
+        below = mix(below, pixel | kSolidAlpha, weight);
+}
+
 /// The first pixel whose centre is not before a place, held within a range.
 int firstPixelFrom(float place, int start, int length) {
     return static_cast<int>(
@@ -134,6 +149,9 @@ void paintTriangle(Image& target, const DrawCommand& command, const PixelRect& a
     static const Image plain(1, 1, kWhite);
     const Sampler sampler(command.texture ? command.texture->getImage() : plain);
     const bool isTinted = std::any_of(corners.begin(), corners.end(), [](const auto& c) { return c.color != kWhite; });
+    const bool isSolid =
+        (!command.texture || command.texture->isOneColor()) &&
+        std::all_of(corners.begin(), corners.end(), [&](const auto& c) { return c.color == corners[0].color; });
 
     // Counting from a column that does not depend on the area makes a partial repaint match a whole one.
     const int leftColumn = firstPixelFrom(top.x, 0, target.getWidth());
@@ -152,7 +170,12 @@ void paintTriangle(Image& target, const DrawCommand& command, const PixelRect& a
                     step[i] * (startX - leftColumn);
         }
         const std::span pixels(target.row(y) + startX, target.row(y) + endX);
-        (isTinted ? paintSpan<true> : paintSpan<false>)(pixels, sampler, command.blendMode, at, step);
+        if (isSolid && !pixels.empty()) {
+            const uint32_t texel = sampler.at(at[U], at[V]);
+            paintSolidSpan(pixels, isTinted ? tinted(texel, at) : texel, command.blendMode);
+        } else {
+            (isTinted ? paintSpan<true> : paintSpan<false>)(pixels, sampler, command.blendMode, at, step);
+        }
     }
 }
 

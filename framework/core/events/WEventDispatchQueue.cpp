@@ -1,5 +1,6 @@
 #include "framework/core/events/WEventDispatchQueue.h"
 
+#include "engine/app/MainLoop.h"
 #include "framework/core/events/WEventDispatcher.h"
 
 namespace qel {
@@ -13,6 +14,7 @@ void WEventDispatchQueue::add(WEventDispatcher& dispatcher, WEvent& event) {
     const ScopedMutex lock(m_mutex);
     m_deliveries.push({&dispatcher, &event});
     m_idle = false;
+    engine::MainLoop::wake();
 }
 
 void WEventDispatchQueue::update(float) {

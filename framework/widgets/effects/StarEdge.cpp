@@ -27,7 +27,9 @@ void StarEdge::addNode(Node* node, const std::string& starImage, int count, floa
         return;
     const std::vector<float> timers(static_cast<size_t>(std::max(count, 0)));
     m_nodes.try_emplace(node, StarNode{node, starImage, spread, lifetime, rate, 0, timers});
-    Scheduler::getInstance().scheduleUpdate(this, 0, [this](float seconds) { update(seconds); });
+    Scheduler::getInstance().scheduleUpdate(
+        this, 0, [this](float seconds) { update(seconds); },
+        [] { return Scheduler::getInstance().getTimeToStep(kOrnamentStep); });
 }
 
 void StarEdge::removeNode(Node* node) {
@@ -42,8 +44,13 @@ void StarEdge::clearNode() {
 }
 
 void StarEdge::update(float seconds) {
+    // Stars start on the steps on which they twinkle.
+    m_secondsUnstepped += seconds;
+    if (!Scheduler::getInstance().hasStepped(kOrnamentStep, m_secondsUnstepped))
+        return;
     for (auto& [node, stars] : m_nodes)
-        stars.update(seconds);
+        stars.update(m_secondsUnstepped);
+    m_secondsUnstepped = 0;
 }
 
 void StarEdge::StarNode::update(float seconds) {
@@ -65,6 +72,7 @@ void StarEdge::StarNode::spawnStar() const {
         return;
     star->setPosition(randomEdgePoint());
     star->setScale(0);
+    star->setActionStep(kOrnamentStep);
     node->addChild(star);
     star->runAction(sequence(scaleTo(lifetime / 2, 1), scaleTo(lifetime / 2, 0), removeSelf()));
 }

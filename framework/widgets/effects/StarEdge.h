@@ -37,6 +37,7 @@ private:
     void update(float seconds);
 
     std::map<engine::Node*, StarNode> m_nodes;
+    float m_secondsUnstepped = 0;
 };
 
 } // namespace qel
