@@ -99,11 +99,14 @@ void SoftwarePainter::paintPart(const DrawList& frame, Image& target, const Pixe
         const PixelRect visible = command.visibleArea().intersection(area).intersection(target.getBounds());
         if (visible.isEmpty())
             continue;
-        if (!command.triangles.empty())
-            paintTriangles(target, command, visible);
-        else if (!command.texture)
+        // A quad is painted as a picture, unless it would have to be brought to a size too large to keep: that one
+        // is painted by its triangles, as a mesh is.
+        const bool isQuad = command.triangles.empty();
+        const bool asPicture =
+            isQuad && (!needsFitting(command) || areaOf(command.bounds) <= kMaxFittedSurfaces * areaOf(frame.surface));
+        if (isQuad && !command.texture)
             fillArea(target, visible, command.color, command.blendMode);
-        else if (!needsFitting(command) || areaOf(command.bounds) <= kMaxFittedSurfaces * areaOf(frame.surface))
+        else if (asPicture)
             paintPicture(command, target, visible);
         else
             paintTriangles(target, command, visible);

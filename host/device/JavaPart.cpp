@@ -84,6 +84,8 @@ void stopJavaPart() {
 } // namespace host
 
 // The virtual machine handles its own segmentation faults, never frees itself, and is not built for the sanitizers.
+// The sanitizers' runtimes look these hooks up by their reserved names.
+// NOLINTBEGIN(bugprone-reserved-identifier)
 extern "C" {
 
 const char* __asan_default_options() {
@@ -109,3 +111,4 @@ const char* __tsan_default_suppressions() {
     return "called_from_lib:libjvm.so\ncalled_from_lib:libjimage.so\ncalled_from_lib:libcpp-httplib.so\n";
 }
 }
+// NOLINTEND(bugprone-reserved-identifier)

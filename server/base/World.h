@@ -7,7 +7,7 @@
 
 namespace server {
 
-inline constexpr Seconds kHour = 60 * 60;
+inline constexpr Seconds kHour = Seconds{60} * 60;
 inline constexpr Seconds kDay = 24 * kHour;
 
 /// The counter that numbers matches, runs, draws and challenges, so that no two of them share an id.

@@ -9,7 +9,7 @@ namespace server::turns {
 namespace {
 
 constexpr int kAnyBet = -1;
-constexpr Seconds kSeekerPatience = 10 * 60;
+constexpr Seconds kSeekerPatience = Seconds{10} * 60;
 
 int pickBet(Call& call, int gold) {
     std::vector<int> bets = {0, 10, 20, 50, 100, 200, 500, 1000};

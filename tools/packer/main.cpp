@@ -5,7 +5,9 @@
 
 #include <iostream>
 
-int main(int argc, char** argv) {
+namespace {
+
+int pack(int argc, char** argv) {
     std::string tree;
     std::string configuration;
     std::string package;
@@ -21,17 +23,23 @@ int main(int argc, char** argv) {
     outputs->add_option("--update-set", updateSet, "The resource server's folder, to which this version is added");
     CLI11_PARSE(app, argc, argv);
 
+    packer::Tree sources = packer::readConfiguration(configuration);
+    sources.merge(packer::readTree(tree));
+    const packer::ResourceSet resources(sources);
+    if (!package.empty())
+        packer::writePackage(resources, package);
+    if (!updateSet.empty())
+        packer::writeUpdateSet(resources, updateSet);
+    return EXIT_SUCCESS;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
     try {
-        packer::Tree sources = packer::readConfiguration(configuration);
-        sources.merge(packer::readTree(tree));
-        const packer::ResourceSet resources(sources);
-        if (!package.empty())
-            packer::writePackage(resources, package);
-        if (!updateSet.empty())
-            packer::writeUpdateSet(resources, updateSet);
+        return pack(argc, argv);
     } catch (const std::exception& error) {
         std::cerr << "error: " << error.what() << "\n";
         return EXIT_FAILURE;
     }
-    return EXIT_SUCCESS;
 }

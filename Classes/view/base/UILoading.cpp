@@ -68,15 +68,16 @@ void UILoading::stop() {
     removeFromParent();
 }
 
+// The indicator passes over what a screen does as it comes and goes: it darkens no parent and counts as no play.
 void UILoading::onEnterTransitionDidFinish() {
-    Layer::onEnterTransitionDidFinish();
+    Layer::onEnterTransitionDidFinish(); // NOLINT(bugprone-parent-virtual-call)
     scheduleUpdate();
 }
 
 void UILoading::onExit() {
     resign();
     unscheduleUpdate();
-    Layer::onExit();
+    Layer::onExit(); // NOLINT(bugprone-parent-virtual-call)
 }
 
 void UILoading::update(float seconds) {

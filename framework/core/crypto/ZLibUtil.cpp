@@ -9,10 +9,10 @@ namespace qel {
 namespace {
 
 constexpr int kRawWindowBits = -MAX_WBITS;
-constexpr size_t kChunkSize = 16 * 1024;
+constexpr size_t kChunkSize = size_t{16} * 1024;
 
 /// An output of up to this size is reserved with room to spare.
-constexpr size_t kGenerousReserveLimit = 256 * 1024;
+constexpr size_t kGenerousReserveLimit = size_t{256} * 1024;
 
 /// What differs between deflating and inflating.
 struct Direction {

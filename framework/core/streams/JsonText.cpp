@@ -45,7 +45,7 @@ std::string realText(double value) {
 }
 
 /// Lays a JSON value out as text. The writers of jsoncpp would escape every byte of UTF-8.
-class StyledWriter {
+class StyledTextWriter {
 public:
     std::string write(const Json::Value& root) && {
         writeValue(root);
@@ -125,7 +125,7 @@ private:
 } // namespace
 
 std::string toStyledJson(const Json::Value& value) {
-    return StyledWriter().write(value);
+    return StyledTextWriter().write(value);
 }
 
 bool parseJsonUnguarded(std::string_view text, Json::Value& root) {

@@ -38,9 +38,10 @@ protected:
 private:
     friend class Timer;
 
+    // The timer and its tasks have always called a turn by these names.
     /// Takes the task's turn, and tells whether the record is to be scheduled again.
-    bool __run();
-    bool __runTask(TimerRecord& record);
+    bool __run();                        // NOLINT(bugprone-reserved-identifier)
+    bool __runTask(TimerRecord& record); // NOLINT(bugprone-reserved-identifier)
 
     int m_interval;
     int m_repeatCount;

@@ -15,7 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr mode_t kDirectoryMode = 0755;
-constexpr size_t kCopyBlockSize = 4 * 1024 * 1024;
+constexpr size_t kCopyBlockSize = size_t{4} * 1024 * 1024;
 
 /// A regular file that is open for reading.
 class InputFile {
