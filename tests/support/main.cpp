@@ -1,6 +1,6 @@
 #include "tests/support/FreshStart.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <memory>
 
