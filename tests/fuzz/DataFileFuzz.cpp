@@ -8,16 +8,9 @@
 #include "framework/core/util/CommonUtils.h"
 #include "tests/fuzz/Fuzz.h"
 
-#include <filesystem>
-
 namespace {
 
 enum class Kind : uint8_t { Raw, Save, GameConfiguration, Count };
-
-const std::string& scratchFile() {
-    static const std::string path = (std::filesystem::temp_directory_path() / "tumblevex-fuzz-data-file").string();
-    return path;
-}
 
 } // namespace
 
@@ -26,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     const auto kind = static_cast<Kind>(data[0] % static_cast<uint8_t>(Kind::Count));
     std::string text = fuzz::asText(data + 1, size - 1);
-    const std::string& path = scratchFile();
+    static const std::string path = fuzz::scratchFile("data-file").string();
 
     switch (kind) {
     case Kind::Raw:

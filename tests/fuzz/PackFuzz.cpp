@@ -11,7 +11,7 @@
 #include <fstream>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const std::filesystem::path path = std::filesystem::temp_directory_path() / "tumblevex-fuzz.pack";
+    static const std::filesystem::path path = fuzz::scratchFile("fuzz.pack");
     std::array<char, sizeof(qel::FilePackHeader)> bytes{};
     if (size < bytes.size())
         return 0;

@@ -8,7 +8,7 @@
 #include <fstream>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const std::filesystem::path path = std::filesystem::temp_directory_path() / "tumblevex-fuzz.strings";
+    static const std::filesystem::path path = fuzz::scratchFile("fuzz.strings");
     std::ofstream(path, std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     auto& texts = qel::Localization::getInstance();

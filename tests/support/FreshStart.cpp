@@ -10,7 +10,12 @@
 #include "framework/core/threads/Thread.h"
 #include "framework/platform/analytics/TrackHelper.h"
 
+#include <unistd.h>
+
 #include <atomic>
+#include <ctime>
+#include <map>
+#include <string>
 #include <thread>
 
 namespace test {
@@ -30,6 +35,36 @@ void stopWorkers(const std::function<void()>& stop) {
     }
 }
 
+using Variables = std::map<std::string, std::string, std::less<>>;
+
+Variables currentVariables() {
+    Variables variables;
+    for (char** entry = environ; *entry; ++entry) {
+        const std::string_view variable = *entry;
+        const size_t equals = variable.find('=');
+        variables.emplace(variable.substr(0, equals),
+                          equals == std::string_view::npos ? std::string_view() : variable.substr(equals + 1));
+    }
+    return variables;
+}
+
+const Variables s_launchVariables = currentVariables();
+
+/// A test may set a variable for itself, such as the time zone or SDL's driver. Only what differs is touched, since
+/// the Java machine's threads may read the environment meanwhile.
+void restoreVariables() {
+    const Variables now = currentVariables();
+    for (const auto& [name, value] : now) {
+        if (!s_launchVariables.contains(name))
+            unsetenv(name.c_str());
+    }
+    for (const auto& [name, value] : s_launchVariables) {
+        if (const auto found = now.find(name); found == now.end() || found->second != value)
+            setenv(name.c_str(), value.c_str(), 1);
+    }
+    tzset();
+}
+
 } // namespace
 
 void startFresh() {
@@ -43,6 +78,7 @@ void startFresh() {
     qel::Thread::forgetMainThreadId();
     qel::TrackHelper::reset();
     engine::renewServices();
+    restoreVariables();
 }
 
 } // namespace test

@@ -1,7 +1,6 @@
 #include "tests/support/FreshStart.h"
 
 #include <gmock/gmock.h>
-#include <gtest/gtest.h>
 
 #include <memory>
 
