@@ -13,6 +13,10 @@ namespace {
 
 // Something that moves is a pixel wider in one frame than in the next, so its sizes are worth keeping for a while.
 constexpr uint64_t kFramesKept = 4;
+// A small picture that grows and shrinks again, as a twinkling star does, comes back to each of its sizes in a few
+// seconds; they cost little to keep until then.
+constexpr uint64_t kSmallFramesKept = 128;
+constexpr int64_t kSmallArea = 64 * 64;
 // A picture blown up far beyond the surface is sampled where it shows instead.
 constexpr int64_t kMaxFittedSurfaces = 3;
 
@@ -168,7 +172,11 @@ void SoftwarePainter::forgetUnusedPictures(const DrawList& frame) {
                 found->second.lastFrame = m_frame;
         }
     }
-    std::erase_if(m_fitted, [&](const auto& entry) { return entry.second.lastFrame + kFramesKept < m_frame; });
+    std::erase_if(m_fitted, [&](const auto& entry) {
+        const Image& image = entry.second.image;
+        const bool small = int64_t{image.getWidth()} * image.getHeight() <= kSmallArea;
+        return entry.second.lastFrame + (small ? kSmallFramesKept : kFramesKept) < m_frame;
+    });
 }
 
 } // namespace engine
