@@ -83,13 +83,50 @@ void blit(const Image& picture, int left, int top, const DrawCommand& command, I
     SDL_BlitSurface(surface.get(), &from, surfaceOver(target).get(), &to);
 }
 
+bool covers(const DrawCommand& command, const PixelRect& surface) {
+    return command.visibleArea().intersection(surface) == surface && command.blendMode == BlendMode::Normal;
+}
+
+/// How many commands a dimming layer ends: the last one that blends over the whole surface, when what lies under it
+/// starts with one that hides whatever the target held before. None is zero.
+size_t dimmedCount(const DrawList& frame) {
+    const std::vector<DrawCommand>& commands = frame.commands;
+    if (commands.empty() || !covers(commands.front(), frame.surface) ||
+        blendModeOf(commands.front()) != SDL_BLENDMODE_NONE)
+        return 0;
+    for (size_t count = commands.size(); count > 1; --count) {
+        const DrawCommand& command = commands[count - 1];
+        if (covers(command, frame.surface))
+            return blendModeOf(command) == SDL_BLENDMODE_BLEND ? count : 0;
+    }
+    return 0;
+}
+
 } // namespace
 
 void SoftwarePainter::paint(const DrawList& frame, Image& target, std::span<const PixelRect> parts) {
     ++m_frame;
+    const size_t dimmed = m_keepsFitted && target.getBounds() == frame.surface ? dimmedCount(frame) : 0;
+    updateDimmed(frame, dimmed);
     for (const PixelRect& area : parts)
-        paintPart(frame, target, area);
+        paintPart(frame, dimmed, target, area);
     forgetUnusedPictures(frame);
+}
+
+void SoftwarePainter::updateDimmed(const DrawList& frame, size_t count) {
+    if (count == 0) {
+        m_dimmed = {};
+        m_dimmedPicture = {};
+        return;
+    }
+    DrawList dimmed{frame.surface, {frame.commands.begin(), frame.commands.begin() + static_cast<ptrdiff_t>(count)}};
+    if (m_dimmedPicture.getBounds() != frame.surface)
+        m_dimmedPicture = Image(frame.surface.width, frame.surface.height);
+    const std::vector<PixelRect> changed =
+        m_dimmed.commands.empty() ? std::vector{frame.surface} : dimmed.changedSince(m_dimmed);
+    for (const PixelRect& area : changed)
+        paintPart(dimmed, 0, m_dimmedPicture, area);
+    m_dimmed = std::move(dimmed);
 }
 
 void SoftwarePainter::paintOnce(const DrawList& frame, Image& target, const PixelRect& area) {
@@ -98,8 +135,13 @@ void SoftwarePainter::paintOnce(const DrawList& frame, Image& target, const Pixe
     painter.paint(frame, target, area);
 }
 
-void SoftwarePainter::paintPart(const DrawList& frame, Image& target, const PixelRect& area) {
-    for (const DrawCommand& command : frame.commands) {
+void SoftwarePainter::paintPart(const DrawList& frame, size_t first, Image& target, const PixelRect& area) {
+    if (first > 0) {
+        const PixelRect shown = area.intersection(target.getBounds());
+        for (int y = shown.y; y < shown.y + shown.height; ++y)
+            std::copy_n(m_dimmedPicture.row(y) + shown.x, shown.width, target.row(y) + shown.x);
+    }
+    for (const DrawCommand& command : std::span(frame.commands).subspan(first)) {
         const PixelRect visible = command.visibleArea().intersection(area).intersection(target.getBounds());
         if (visible.isEmpty())
             continue;

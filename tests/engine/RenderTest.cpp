@@ -216,6 +216,30 @@ TEST_F(RenderTest, RepaintingOnlyWhatChangedGivesTheSamePicture) {
     EXPECT_EQ(changed.size(), 2U);
 }
 
+TEST_F(RenderTest, WhatLiesUnderADimmingLayerIsPaintedAgainOnlyWhereItChanges) {
+    const auto below = add(square(kRed, {200, 200}));
+    const auto dim = add(LayerColor::create({0, 0, 0, 170}));
+    const auto above = add(square(kGreen, {400, 400}));
+    SoftwarePainter painter;
+    DrawList shown = director().recordFrame();
+    Image canvas(shown.surface.width, shown.surface.height, kBlack);
+    painter.paint(shown, canvas, shown.surface);
+    const std::vector<std::function<void()>> changes{[&] { below->setPosition({250, 220}); },
+                                                     [&] { above->setPosition({380, 420}); },
+                                                     [&] { dim->setOpacity(90); },
+                                                     [&] {
+                                                         below->setPosition({100, 100});
+                                                         above->setPosition({120, 110});
+                                                     },
+                                                     [&] { dim->removeFromParent(); }};
+    for (const auto& change : changes) {
+        change();
+        const DrawList frame = director().recordFrame();
+        painter.paint(frame, canvas, frame.changedSince(std::exchange(shown, frame)));
+        EXPECT_TRUE(canvas == director().captureFrame());
+    }
+}
+
 TEST_F(RenderTest, ASlidePushesTheOldSceneOutWhileAMoveCoversIt) {
     for (const auto transition : {Transition::MoveInFromRight, Transition::SlideInFromRight}) {
         scene().removeAllChildren();
