@@ -16,7 +16,7 @@ constexpr uint64_t kFramesKept = 4;
 // A small picture that grows and shrinks again, as a twinkling star does, comes back to each of its sizes in a few
 // seconds; they cost little to keep until then.
 constexpr uint64_t kSmallFramesKept = 128;
-constexpr int64_t kSmallArea = 64 * 64;
+constexpr int64_t kSmallArea = int64_t{64} * 64;
 // A picture blown up far beyond the surface is sampled where it shows instead.
 constexpr int64_t kMaxFittedSurfaces = 3;
 

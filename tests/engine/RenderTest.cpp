@@ -224,12 +224,13 @@ TEST_F(RenderTest, WhatLiesUnderADimmingLayerIsPaintedAgainOnlyWhereItChanges) {
     DrawList shown = director().recordFrame();
     Image canvas(shown.surface.width, shown.surface.height, kBlack);
     painter.paint(shown, canvas, shown.surface);
-    const std::vector<std::function<void()>> changes{[&] { below->setPosition({250, 220}); },
-                                                     [&] { above->setPosition({380, 420}); },
+    const auto move = [](Node& node, float x, float y) { node.setPosition(Vec2{x, y}); };
+    // Under the layer, above it, the layer itself, under and above at once, and the layer gone.
+    const std::vector<std::function<void()>> changes{[&] { move(*below, 250, 220); }, [&] { move(*above, 380, 420); },
                                                      [&] { dim->setOpacity(90); },
                                                      [&] {
-                                                         below->setPosition({100, 100});
-                                                         above->setPosition({120, 110});
+                                                         move(*below, 100, 100);
+                                                         move(*above, 120, 110);
                                                      },
                                                      [&] { dim->removeFromParent(); }};
     for (const auto& change : changes) {
