@@ -13,6 +13,10 @@ namespace {
 
 // Something that moves is a pixel wider in one frame than in the next, so its sizes are worth keeping for a while.
 constexpr uint64_t kFramesKept = 4;
+// A small picture that grows and shrinks again, as a twinkling star does, comes back to each of its sizes in a few
+// seconds; they cost little to keep until then.
+constexpr uint64_t kSmallFramesKept = 128;
+constexpr int64_t kSmallArea = int64_t{64} * 64;
 // A picture blown up far beyond the surface is sampled where it shows instead.
 constexpr int64_t kMaxFittedSurfaces = 3;
 
@@ -79,13 +83,50 @@ void blit(const Image& picture, int left, int top, const DrawCommand& command, I
     SDL_BlitSurface(surface.get(), &from, surfaceOver(target).get(), &to);
 }
 
+bool covers(const DrawCommand& command, const PixelRect& surface) {
+    return command.visibleArea().intersection(surface) == surface && command.blendMode == BlendMode::Normal;
+}
+
+/// How many commands a dimming layer ends: the last one that blends over the whole surface, when what lies under it
+/// starts with one that hides whatever the target held before. None is zero.
+size_t dimmedCount(const DrawList& frame) {
+    const std::vector<DrawCommand>& commands = frame.commands;
+    if (commands.empty() || !covers(commands.front(), frame.surface) ||
+        blendModeOf(commands.front()) != SDL_BLENDMODE_NONE)
+        return 0;
+    for (size_t count = commands.size(); count > 1; --count) {
+        const DrawCommand& command = commands[count - 1];
+        if (covers(command, frame.surface))
+            return blendModeOf(command) == SDL_BLENDMODE_BLEND ? count : 0;
+    }
+    return 0;
+}
+
 } // namespace
 
 void SoftwarePainter::paint(const DrawList& frame, Image& target, std::span<const PixelRect> parts) {
     ++m_frame;
+    const size_t dimmed = m_keepsFitted && target.getBounds() == frame.surface ? dimmedCount(frame) : 0;
+    updateDimmed(frame, dimmed);
     for (const PixelRect& area : parts)
-        paintPart(frame, target, area);
+        paintPart(frame, dimmed, target, area);
     forgetUnusedPictures(frame);
+}
+
+void SoftwarePainter::updateDimmed(const DrawList& frame, size_t count) {
+    if (count == 0) {
+        m_dimmed = {};
+        m_dimmedPicture = {};
+        return;
+    }
+    DrawList dimmed{frame.surface, {frame.commands.begin(), frame.commands.begin() + static_cast<ptrdiff_t>(count)}};
+    if (m_dimmedPicture.getBounds() != frame.surface)
+        m_dimmedPicture = Image(frame.surface.width, frame.surface.height);
+    const std::vector<PixelRect> changed =
+        m_dimmed.commands.empty() ? std::vector{frame.surface} : dimmed.changedSince(m_dimmed);
+    for (const PixelRect& area : changed)
+        paintPart(dimmed, 0, m_dimmedPicture, area);
+    m_dimmed = std::move(dimmed);
 }
 
 void SoftwarePainter::paintOnce(const DrawList& frame, Image& target, const PixelRect& area) {
@@ -94,8 +135,13 @@ void SoftwarePainter::paintOnce(const DrawList& frame, Image& target, const Pixe
     painter.paint(frame, target, area);
 }
 
-void SoftwarePainter::paintPart(const DrawList& frame, Image& target, const PixelRect& area) {
-    for (const DrawCommand& command : frame.commands) {
+void SoftwarePainter::paintPart(const DrawList& frame, size_t first, Image& target, const PixelRect& area) {
+    if (first > 0) {
+        const PixelRect shown = area.intersection(target.getBounds());
+        for (int y = shown.y; y < shown.y + shown.height; ++y)
+            std::copy_n(m_dimmedPicture.row(y) + shown.x, shown.width, target.row(y) + shown.x);
+    }
+    for (const DrawCommand& command : std::span(frame.commands).subspan(first)) {
         const PixelRect visible = command.visibleArea().intersection(area).intersection(target.getBounds());
         if (visible.isEmpty())
             continue;
@@ -168,7 +214,11 @@ void SoftwarePainter::forgetUnusedPictures(const DrawList& frame) {
                 found->second.lastFrame = m_frame;
         }
     }
-    std::erase_if(m_fitted, [&](const auto& entry) { return entry.second.lastFrame + kFramesKept < m_frame; });
+    std::erase_if(m_fitted, [&](const auto& entry) {
+        const Image& image = entry.second.image;
+        const bool small = int64_t{image.getWidth()} * image.getHeight() <= kSmallArea;
+        return entry.second.lastFrame + (small ? kSmallFramesKept : kFramesKept) < m_frame;
+    });
 }
 
 } // namespace engine

@@ -9,7 +9,8 @@
 namespace engine {
 
 /// Paints recorded frames into memory. Every upright picture is a plain blit: one that is scaled, flipped or tinted is
-/// brought to its size and tint once and kept so for as long as it shows.
+/// brought to its size and tint once and kept so for as long as it shows. What lies under a layer that dims the whole
+/// surface, the layer included, is kept painted too, and only what changes under it is painted again.
 class SoftwarePainter {
 public:
     /// Paints over what the target holds, and only inside `area`.
@@ -31,7 +32,10 @@ private:
     /// The texture, the source rectangle, the size painted, the flips and the tint, white for none.
     using Fit = std::tuple<const Texture*, int, int, int, int, int, int, bool, bool, uint32_t>;
 
-    void paintPart(const DrawList& frame, Image& target, const PixelRect& area);
+    /// Paints the commands from `first` on; those before come from the picture of what lies under the dimming layer.
+    void paintPart(const DrawList& frame, size_t first, Image& target, const PixelRect& area);
+    /// Brings the picture of the first `count` commands up to date.
+    void updateDimmed(const DrawList& frame, size_t count);
     void paintPicture(const DrawCommand& command, Image& target, const PixelRect& area);
     static Fit fitOf(const DrawCommand& command, bool tinted = false);
     const Image& getFitted(const DrawCommand& command);
@@ -39,6 +43,9 @@ private:
     void forgetUnusedPictures(const DrawList& frame);
 
     std::map<Fit, FittedPicture> m_fitted;
+    /// The commands up to the dimming layer as last painted, and their picture.
+    DrawList m_dimmed;
+    Image m_dimmedPicture;
     uint64_t m_frame = 0;
     bool m_keepsFitted = true;
 };

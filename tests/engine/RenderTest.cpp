@@ -216,6 +216,31 @@ TEST_F(RenderTest, RepaintingOnlyWhatChangedGivesTheSamePicture) {
     EXPECT_EQ(changed.size(), 2U);
 }
 
+TEST_F(RenderTest, WhatLiesUnderADimmingLayerIsPaintedAgainOnlyWhereItChanges) {
+    const auto below = add(square(kRed, {200, 200}));
+    const auto dim = add(LayerColor::create({0, 0, 0, 170}));
+    const auto above = add(square(kGreen, {400, 400}));
+    SoftwarePainter painter;
+    DrawList shown = director().recordFrame();
+    Image canvas(shown.surface.width, shown.surface.height, kBlack);
+    painter.paint(shown, canvas, shown.surface);
+    const auto move = [](Node& node, float x, float y) { node.setPosition(Vec2{x, y}); };
+    // Under the layer, above it, the layer itself, under and above at once, and the layer gone.
+    const std::vector<std::function<void()>> changes{[&] { move(*below, 250, 220); }, [&] { move(*above, 380, 420); },
+                                                     [&] { dim->setOpacity(90); },
+                                                     [&] {
+                                                         move(*below, 100, 100);
+                                                         move(*above, 120, 110);
+                                                     },
+                                                     [&] { dim->removeFromParent(); }};
+    for (const auto& change : changes) {
+        change();
+        const DrawList frame = director().recordFrame();
+        painter.paint(frame, canvas, frame.changedSince(std::exchange(shown, frame)));
+        EXPECT_TRUE(canvas == director().captureFrame());
+    }
+}
+
 TEST_F(RenderTest, ASlidePushesTheOldSceneOutWhileAMoveCoversIt) {
     for (const auto transition : {Transition::MoveInFromRight, Transition::SlideInFromRight}) {
         scene().removeAllChildren();

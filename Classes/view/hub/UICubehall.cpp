@@ -37,6 +37,8 @@ void beckon(Node& button) {
     constexpr float kScale = 1.1f;
     constexpr float kHalfSeconds = 0.1f;
     auto pulse = sequence(scaleTo(kHalfSeconds, kScale), scaleTo(kHalfSeconds, 1));
+    // It steps with the stars and marks, so that one frame shows them all.
+    button.setActionStep(engine::kOrnamentStep);
     button.runAction(repeatForever(sequence(delay(kPauseSeconds), repeat(std::move(pulse), kPulses))));
 }
 
