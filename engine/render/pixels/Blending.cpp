@@ -9,6 +9,11 @@ namespace engine {
 namespace {
 
 constexpr uint32_t kFullChannel = 255;
+// Where each channel stands in a pixel.
+constexpr int kAlpha = 24;
+constexpr int kRed = 16;
+constexpr int kGreen = 8;
+constexpr int kBlue = 0;
 
 /// A pixel by itself, with its channels in 32 bits.
 struct One {
@@ -16,7 +21,10 @@ struct One {
     using Channels = uint32_t;
 
     static Channels channel(Pixels pixels, int shift) { return pixels >> shift & kFullChannel; }
-    static Pixels pack(Channels a, Channels r, Channels g, Channels b) { return a << 24 | r << 16 | g << 8 | b; }
+    static Pixels pack(Channels a, Channels r, Channels g, Channels b) {
+        return a << kAlpha | r << kRed | g << kGreen | b << kBlue;
+    }
+    static Channels lanes(uint32_t value) { return value; }
 };
 
 /// Eight pixels side by side, which the compiler works on at once, with each channel in sixteen bits, which every
@@ -37,13 +45,18 @@ struct Eight {
                                        2, 3, 4, 5, 6, 7);
     }
     static Pixels pack(Channels a, Channels r, Channels g, Channels b) {
-        const auto half = [&](auto pick) { return pick(a) << 24 | pick(r) << 16 | pick(g) << 8 | pick(b); };
-        return {half([](Channels lanes) { return widen(__builtin_shufflevector(lanes, lanes, 0, 1, 2, 3)); }),
-                half([](Channels lanes) { return widen(__builtin_shufflevector(lanes, lanes, 4, 5, 6, 7)); })};
+        const auto half = [&](auto pick) {
+            return pick(a) << kAlpha | pick(r) << kRed | pick(g) << kGreen | pick(b) << kBlue;
+        };
+        return {half([](Channels eight) { return widen(__builtin_shufflevector(eight, eight, 0, 1, 2, 3)); }),
+                half([](Channels eight) { return widen(__builtin_shufflevector(eight, eight, 4, 5, 6, 7)); })};
     }
 
+    /// A channel's value in every lane.
+    static Channels lanes(uint32_t value) { return Channels{} + static_cast<uint16_t>(value); }
+
 private:
-    static Four widen(FourChannels lanes) { return __builtin_convertvector(lanes, Four); }
+    static Four widen(FourChannels four) { return __builtin_convertvector(four, Four); }
 };
 
 /// A product of two channels brought back to one, rounded down: the division by 255 without dividing, exact for every
@@ -90,22 +103,20 @@ void fillArea(Image& target, const PixelRect& area, Color color, BlendMode mode)
         uint32_t* pixels = target.row(y) + area.x;
         if (mode == BlendMode::Additive) {
             for (uint32_t& below : std::span(pixels, width)) {
-                below = One::pack(channelAt(below, 24), std::min(channelAt(below, 16) + red, kFullChannel),
-                                  std::min(channelAt(below, 8) + green, kFullChannel),
-                                  std::min(channelAt(below, 0) + blue, kFullChannel));
+                below = One::pack(channelAt(below, kAlpha), std::min(channelAt(below, kRed) + red, kFullChannel),
+                                  std::min(channelAt(below, kGreen) + green, kFullChannel),
+                                  std::min(channelAt(below, kBlue) + blue, kFullChannel));
             }
             continue;
         }
         forEachPixel(pixels, pixels, width,
                      [&]<typename Width>(Width, const typename Width::Pixels& below, const auto&) {
                          using Channels = typename Width::Channels;
-                         // A scalar becomes as many lanes as there are pixels.
-                         const auto lanes = [](uint32_t value) { return Channels{} + static_cast<uint16_t>(value); };
-                         const Channels remains = lanes(rest);
-                         return Width::pack(scaledBy(remains, Width::channel(below, 24)) + lanes(alpha),
-                                            scaledBy(remains, Width::channel(below, 16)) + lanes(red),
-                                            scaledBy(remains, Width::channel(below, 8)) + lanes(green),
-                                            scaledBy(remains, Width::channel(below, 0)) + lanes(blue));
+                         const Channels remains = Width::lanes(rest);
+                         return Width::pack(scaledBy(remains, Width::channel(below, kAlpha)) + Width::lanes(alpha),
+                                            scaledBy(remains, Width::channel(below, kRed)) + Width::lanes(red),
+                                            scaledBy(remains, Width::channel(below, kGreen)) + Width::lanes(green),
+                                            scaledBy(remains, Width::channel(below, kBlue)) + Width::lanes(blue));
                      });
     }
 }
@@ -116,11 +127,10 @@ Image tintedCopy(const Image& picture, const PixelRect& region, Color tint, bool
         forEachPixel(copy.row(y), picture.row(region.y + y) + region.x, static_cast<size_t>(region.width),
                      [&]<typename Width>(Width, const auto&, const typename Width::Pixels& source) {
                          using Channels = typename Width::Channels;
-                         const auto lanes = [](uint32_t value) { return Channels{} + static_cast<uint16_t>(value); };
-                         const Channels alpha = scaledBy(Width::channel(source, 24), lanes(tint.a));
-                         const Channels red = scaledBy(Width::channel(source, 16), lanes(tint.r));
-                         const Channels green = scaledBy(Width::channel(source, 8), lanes(tint.g));
-                         const Channels blue = scaledBy(Width::channel(source, 0), lanes(tint.b));
+                         const Channels alpha = scaledBy(Width::channel(source, kAlpha), Width::lanes(tint.a));
+                         const Channels red = scaledBy(Width::channel(source, kRed), Width::lanes(tint.r));
+                         const Channels green = scaledBy(Width::channel(source, kGreen), Width::lanes(tint.g));
+                         const Channels blue = scaledBy(Width::channel(source, kBlue), Width::lanes(tint.b));
                          if (!premultiplied)
                              return Width::pack(alpha, red, green, blue);
                          // Multiplying by a full alpha changes nothing, so every pixel takes the same steps.
@@ -135,12 +145,13 @@ void blendPremultiplied(const Image& picture, int left, int top, Image& target, 
         forEachPixel(target.row(area.y + y) + area.x, picture.row(top + y) + left, static_cast<size_t>(area.width),
                      [&]<typename Width>(Width, const typename Width::Pixels& below, const auto& source) {
                          using Channels = typename Width::Channels;
-                         const Channels alpha = Width::channel(source, 24);
-                         const Channels rest = Channels{} + static_cast<uint16_t>(kFullChannel) - alpha;
-                         return Width::pack(alpha + scaledBy(rest, Width::channel(below, 24)),
-                                            Width::channel(source, 16) + scaledBy(rest, Width::channel(below, 16)),
-                                            Width::channel(source, 8) + scaledBy(rest, Width::channel(below, 8)),
-                                            Width::channel(source, 0) + scaledBy(rest, Width::channel(below, 0)));
+                         const Channels alpha = Width::channel(source, kAlpha);
+                         const Channels rest = Width::lanes(kFullChannel) - alpha;
+                         return Width::pack(
+                             alpha + scaledBy(rest, Width::channel(below, kAlpha)),
+                             Width::channel(source, kRed) + scaledBy(rest, Width::channel(below, kRed)),
+                             Width::channel(source, kGreen) + scaledBy(rest, Width::channel(below, kGreen)),
+                             Width::channel(source, kBlue) + scaledBy(rest, Width::channel(below, kBlue)));
                      });
     }
 }
