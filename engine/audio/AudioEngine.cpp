@@ -2,6 +2,7 @@
 
 #include "engine/base/Immortal.h"
 #include "engine/base/Log.h"
+#include "engine/base/SharedLibrary.h"
 #include "engine/files/FileUtils.h"
 
 #include <SDL.h>
@@ -26,6 +27,7 @@ constexpr int kVoices = 16;
 constexpr int kAnyVoice = -1;
 constexpr int kEveryVoice = -1;
 constexpr int kForever = -1;
+constexpr int kNoTimeLimit = -1;
 
 int mixerVolume(float volume) {
     return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
@@ -46,16 +48,54 @@ bool startDriver(bool hasCard) {
     return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
 }
 
+/// SDL_mixer's functions that the game calls. The mixer is opened with the first sound instead of at launch: with the
+/// decoders and sound servers that it brings along, it is among the slowest libraries to load.
+struct Mixer {
+    decltype(&Mix_OpenAudio) openAudio = nullptr;
+    decltype(&Mix_CloseAudio) closeAudio = nullptr;
+    decltype(&Mix_AllocateChannels) allocateChannels = nullptr;
+    decltype(&Mix_LoadWAV_RW) loadWav = nullptr;
+    decltype(&Mix_FreeChunk) freeChunk = nullptr;
+    decltype(&Mix_PlayChannelTimed) playChannel = nullptr;
+    decltype(&Mix_HaltChannel) haltChannel = nullptr;
+    decltype(&Mix_Playing) playing = nullptr;
+    decltype(&Mix_Volume) volume = nullptr;
+    decltype(&Mix_VolumeMusic) volumeMusic = nullptr;
+    decltype(&Mix_PauseMusic) pauseMusic = nullptr;
+    decltype(&Mix_ResumeMusic) resumeMusic = nullptr;
+};
+
+/// Null where the library or one of its functions is missing.
+const Mixer* openMixer() {
+    static const std::optional<Mixer> s_mixer = []() -> std::optional<Mixer> {
+        static const SharedLibrary library("libSDL2_mixer-2.0.so.0");
+        Mixer mixer;
+        const bool found = library.find(mixer.openAudio, "Mix_OpenAudio") &&
+                           library.find(mixer.closeAudio, "Mix_CloseAudio") &&
+                           library.find(mixer.allocateChannels, "Mix_AllocateChannels") &&
+                           library.find(mixer.loadWav, "Mix_LoadWAV_RW") &&
+                           library.find(mixer.freeChunk, "Mix_FreeChunk") &&
+                           library.find(mixer.playChannel, "Mix_PlayChannelTimed") &&
+                           library.find(mixer.haltChannel, "Mix_HaltChannel") &&
+                           library.find(mixer.playing, "Mix_Playing") && library.find(mixer.volume, "Mix_Volume") &&
+                           library.find(mixer.volumeMusic, "Mix_VolumeMusic") &&
+                           library.find(mixer.pauseMusic, "Mix_PauseMusic") &&
+                           library.find(mixer.resumeMusic, "Mix_ResumeMusic");
+        return found ? std::optional(mixer) : std::nullopt;
+    }();
+    return s_mixer ? &*s_mixer : nullptr;
+}
+
 } // namespace
 
 /// The mixer with its decoded sounds. It also exists when no device opened, so that opening is tried only once.
 class AudioEngine::Device {
 public:
     Device()
-        : m_hasCard(hasSoundCard()), m_hasDriver(startDriver(m_hasCard)),
-          m_open(m_hasDriver && Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) == 0) {
+        : m_hasCard(hasSoundCard()), m_hasDriver(startDriver(m_hasCard)), m_mixer(m_hasDriver ? openMixer() : nullptr),
+          m_open(m_mixer && m_mixer->openAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) == 0) {
         if (m_open)
-            Mix_AllocateChannels(kVoices);
+            m_mixer->allocateChannels(kVoices);
         else if (!m_hasCard)
             log("There is no sound card, so the game plays without sound.");
         else
@@ -65,7 +105,7 @@ public:
     ~Device() {
         m_sounds.clear();
         if (m_open)
-            Mix_CloseAudio();
+            m_mixer->closeAudio();
         if (m_hasDriver)
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
@@ -74,10 +114,12 @@ public:
     Device& operator=(const Device&) = delete;
 
     [[nodiscard]] bool isOpen() const { return m_open; }
+    /// Only while the device is open.
+    [[nodiscard]] const Mixer& mixer() const { return *m_mixer; }
 
     bool play(const std::string& file, bool loop, EffectId effect) {
         Mix_Chunk* sound = m_open ? load(file) : nullptr;
-        const int voice = sound ? Mix_PlayChannel(kAnyVoice, sound, loop ? kForever : 0) : kAnyVoice;
+        const int voice = sound ? m_mixer->playChannel(kAnyVoice, sound, loop ? kForever : 0, kNoTimeLimit) : kAnyVoice;
         if (voice == kAnyVoice)
             return false;
         m_effects.at(static_cast<std::size_t>(voice)) = effect;
@@ -92,14 +134,14 @@ public:
     }
 
 private:
-    using Sound = std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)>;
+    using Sound = std::unique_ptr<Mix_Chunk, decltype(Mixer::freeChunk)>;
 
     Mix_Chunk* load(const std::string& file) {
         if (const auto known = m_sounds.find(file); known != m_sounds.end())
             return known->second.get();
         const Data bytes = FileUtils::getInstance().getDataFromFile(file);
-        Sound sound(Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE),
-                    Mix_FreeChunk);
+        Sound sound(m_mixer->loadWav(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE),
+                    m_mixer->freeChunk);
         if (!sound)
             log("error:AudioEngine::playEffect, cannot decode sound {}", file);
         return m_sounds.emplace(file, std::move(sound)).first->second.get();
@@ -107,6 +149,7 @@ private:
 
     bool m_hasCard;
     bool m_hasDriver;
+    const Mixer* m_mixer;
     bool m_open;
     std::unordered_map<std::string, Sound> m_sounds;
     std::array<EffectId, kVoices> m_effects{};
@@ -138,17 +181,17 @@ AudioEngine::EffectId AudioEngine::playEffect(const std::string& file, bool loop
 
 void AudioEngine::stopEffect(EffectId effect) {
     if (const auto voice = m_device ? m_device->voiceOf(effect) : std::nullopt)
-        Mix_HaltChannel(*voice);
+        m_device->mixer().haltChannel(*voice);
 }
 
 void AudioEngine::stopAllEffects() {
     if (isAudible())
-        Mix_HaltChannel(kEveryVoice);
+        m_device->mixer().haltChannel(kEveryVoice);
 }
 
 bool AudioEngine::isEffectPlaying(EffectId effect) const {
     const auto voice = m_device ? m_device->voiceOf(effect) : std::nullopt;
-    return voice && Mix_Playing(*voice) != 0;
+    return voice && m_device->mixer().playing(*voice) != 0;
 }
 
 void AudioEngine::setEffectsVolume(float volume) {
@@ -163,12 +206,12 @@ void AudioEngine::setBackgroundMusicVolume(float volume) {
 
 void AudioEngine::pauseBackgroundMusic() {
     if (isAudible())
-        Mix_PauseMusic();
+        m_device->mixer().pauseMusic();
 }
 
 void AudioEngine::resumeBackgroundMusic() {
     if (isAudible())
-        Mix_ResumeMusic();
+        m_device->mixer().resumeMusic();
 }
 
 bool AudioEngine::isAudible() const {
@@ -178,8 +221,8 @@ bool AudioEngine::isAudible() const {
 void AudioEngine::applyVolumes() {
     if (!isAudible())
         return;
-    Mix_Volume(kEveryVoice, mixerVolume(m_effectsVolume));
-    Mix_VolumeMusic(mixerVolume(m_musicVolume));
+    m_device->mixer().volume(kEveryVoice, mixerVolume(m_effectsVolume));
+    m_device->mixer().volumeMusic(mixerVolume(m_musicVolume));
 }
 
 } // namespace engine

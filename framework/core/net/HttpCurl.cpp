@@ -1,8 +1,11 @@
 #include "framework/core/net/HttpCurl.h"
 
+#include "engine/base/SharedLibrary.h"
+
 #include <curl/curl.h>
 
 #include <memory>
+#include <optional>
 
 namespace qel {
 namespace {
@@ -14,6 +17,32 @@ constexpr long kLastSuccessStatus = 299;
 /// Servers name the URLs that we fetch, and must not reach local files or other services with them.
 constexpr const char* kAllowedProtocols = "http,https";
 
+/// libcurl's functions that the game calls. The library is opened by the first request, on an HTTP thread, instead of
+/// at launch: with the protocols that it brings along, it is among the slowest libraries to load.
+struct Curl {
+    decltype(&curl_easy_init) init = nullptr;
+    decltype(&curl_easy_setopt) setopt = nullptr;
+    decltype(&curl_easy_perform) perform = nullptr;
+    decltype(&curl_easy_getinfo) getinfo = nullptr;
+    decltype(&curl_easy_cleanup) cleanup = nullptr;
+};
+
+/// Null where the library, one of its functions or its global start is missing.
+const Curl* openCurl() {
+    static const std::optional<Curl> s_curl = []() -> std::optional<Curl> {
+        static const engine::SharedLibrary library("libcurl.so.4");
+        Curl curl;
+        decltype(&curl_global_init) globalInit = nullptr;
+        const bool found = library.find(globalInit, "curl_global_init") && library.find(curl.init, "curl_easy_init") &&
+                           library.find(curl.setopt, "curl_easy_setopt") &&
+                           library.find(curl.perform, "curl_easy_perform") &&
+                           library.find(curl.getinfo, "curl_easy_getinfo") &&
+                           library.find(curl.cleanup, "curl_easy_cleanup");
+        return found && globalInit(CURL_GLOBAL_DEFAULT) == CURLE_OK ? std::optional(curl) : std::nullopt;
+    }();
+    return s_curl ? &*s_curl : nullptr;
+}
+
 size_t appendToString(char* bytes, size_t size, size_t count, void* out) {
     if (!out)
         return 0;
@@ -22,12 +51,14 @@ size_t appendToString(char* bytes, size_t size, size_t count, void* out) {
 }
 
 bool perform(const std::string& url, const std::string* postBody, std::string& out, long timeout) {
-    static const bool isReady = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    const std::unique_ptr<CURL, void (*)(CURL*)> handle(isReady ? curl_easy_init() : nullptr, curl_easy_cleanup);
+    const Curl* curl = openCurl();
+    if (!curl)
+        return false;
+    const std::unique_ptr<CURL, decltype(Curl::cleanup)> handle(curl->init(), curl->cleanup);
     if (!handle)
         return false;
-    const auto set = [&handle](CURLoption option, auto value) {
-        return curl_easy_setopt(handle.get(), option, value) == CURLE_OK;
+    const auto set = [&](CURLoption option, auto value) {
+        return curl->setopt(handle.get(), option, value) == CURLE_OK;
     };
 
     if (!set(CURLOPT_PROTOCOLS_STR, kAllowedProtocols) || !set(CURLOPT_REDIR_PROTOCOLS_STR, kAllowedProtocols))
@@ -47,8 +78,8 @@ bool perform(const std::string& url, const std::string* postBody, std::string& o
     set(CURLOPT_WRITEDATA, &out);
 
     long status = 0;
-    return curl_easy_perform(handle.get()) == CURLE_OK &&
-           curl_easy_getinfo(handle.get(), CURLINFO_RESPONSE_CODE, &status) == CURLE_OK &&
+    return curl->perform(handle.get()) == CURLE_OK &&
+           curl->getinfo(handle.get(), CURLINFO_RESPONSE_CODE, &status) == CURLE_OK &&
            status >= kFirstSuccessStatus && status <= kLastSuccessStatus;
 }
 

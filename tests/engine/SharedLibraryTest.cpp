@@ -1,0 +1,29 @@
+#include "engine/base/SharedLibrary.h"
+#include "tests/support/LogCapture.h"
+
+#include <gmock/gmock.h>
+
+#include <zlib.h>
+
+namespace {
+
+using engine::SharedLibrary;
+
+TEST(SharedLibrary, GivesTheFunctionsOfALibraryThatIsThereAndNothingOfOneThatIsNot) {
+    const SharedLibrary zlib("libz.so.1");
+    decltype(&zlibVersion) version = nullptr;
+    ASSERT_TRUE(zlib.isOpen());
+    ASSERT_TRUE(zlib.find(version, "zlibVersion"));
+    EXPECT_STREQ(version(), ZLIB_VERSION);
+    auto nothing = version;
+    EXPECT_FALSE(zlib.find(nothing, "noSuchFunction"));
+    EXPECT_EQ(nothing, nullptr);
+
+    const test::LogCapture log;
+    const SharedLibrary missing("libnosuchlibrary.so.1");
+    EXPECT_FALSE(missing.isOpen());
+    EXPECT_FALSE(missing.find(version, "zlibVersion"));
+    EXPECT_THAT(log.text(), testing::HasSubstr("error:SharedLibrary, cannot open libnosuchlibrary.so.1"));
+}
+
+} // namespace
