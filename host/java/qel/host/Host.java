@@ -62,5 +62,6 @@ public final class Host {
     private static void start(String library) {
         System.setOut(System.err); // Standard output belongs to the script driver.
         System.load(library);
+        Warmup.start(); // While the main thread goes on to load the hub.
     }
 }

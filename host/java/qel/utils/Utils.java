@@ -13,9 +13,13 @@ import qel.host.Host;
 public final class Utils {
     private static final String APP_NAME = "Tumblevex";
     private static final int ICON_ID = 1;
-    private static final Pattern LOCALE_NAME = Pattern.compile("([a-z]{2,3})(?:_([A-Z]{2}))?(?:[.@].*)?");
-    /** Links come from servers, and xdg-open would as readily run a local file. */
-    private static final Pattern OPENABLE_LINK = Pattern.compile("(?i)(https?|mailto):.+");
+
+    /** Compiled at their first use rather than with the class, whose clock the game reads as it starts. */
+    private static final class Patterns {
+        static final Pattern LOCALE_NAME = Pattern.compile("([a-z]{2,3})(?:_([A-Z]{2}))?(?:[.@].*)?");
+        /** Links come from servers, and xdg-open would as readily run a local file. */
+        static final Pattern OPENABLE_LINK = Pattern.compile("(?i)(https?|mailto):.+");
+    }
 
     private Utils() {}
 
@@ -60,7 +64,7 @@ public final class Utils {
     /** Hands a web, mail or store link to the desktop; headless, it is only logged. */
     public static boolean openURL(String url) {
         String link = url.replaceFirst("^market://", "https://play.google.com/store/apps/");
-        if (!OPENABLE_LINK.matcher(link).matches()) {
+        if (!Patterns.OPENABLE_LINK.matcher(link).matches()) {
             System.err.println("error:Utils.openURL, refused " + url);
             return false;
         }
@@ -84,7 +88,7 @@ public final class Utils {
 
     /** The host's, because Java's own default knows only the locales that are installed. */
     private static Locale locale() {
-        Matcher parts = LOCALE_NAME.matcher(Host.localeName());
+        Matcher parts = Patterns.LOCALE_NAME.matcher(Host.localeName());
         if (!parts.matches())
             return Locale.US;
         return new Locale.Builder().setLanguage(parts.group(1)).setRegion(parts.group(2)).build();
