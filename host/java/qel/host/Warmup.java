@@ -30,7 +30,7 @@ final class Warmup {
 
     private static void warm() {
         Supplier<String> supplier = () -> "en_US.UTF-8";
-        boolean matches = Pattern.compile("([a-z]{2,3})(?:_([A-Z]{2}))?(?:[.@].*)?").matcher(supplier.get()).matches();
+        boolean matches = Pattern.compile("([a-z]+)(?:_([A-Z]+))?(?:[.@].*)?").matcher(supplier.get()).matches();
         String line = LocalDateTime.ofEpochSecond(0, 0, ZoneOffset.UTC) + "Z " + matches;
         try {
             new Properties().load(new StringReader("line=" + line));
