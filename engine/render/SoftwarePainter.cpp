@@ -6,6 +6,8 @@
 #include "engine/render/pixels/Triangles.h"
 
 #include <algorithm>
+#include <functional>
+#include <vector>
 
 namespace engine {
 
@@ -17,6 +19,10 @@ constexpr uint64_t kFramesKept = 4;
 // seconds; they cost little to keep until then.
 constexpr uint64_t kSmallFramesKept = 128;
 constexpr int64_t kSmallArea = int64_t{64} * 64;
+// A screen that turns or zooms brings every picture to a new size in each frame. Of the pictures that the last frame
+// did not show, a painter keeps those shown most recently up to this much, of which the hub's twinkling stars need a
+// few hundred kilobytes.
+constexpr int64_t kUnpaintedBytesKept = int64_t{2} << 20;
 // A picture blown up far beyond the surface is sampled where it shows instead.
 constexpr int64_t kMaxFittedSurfaces = 3;
 
@@ -201,6 +207,9 @@ const Image& SoftwarePainter::getTinted(const DrawCommand& command, bool premult
         const Image& picture = fits ? getFitted(command) : command.texture->getImage();
         tinted.image = tintedCopy(picture, fits ? picture.getBounds() : command.source, command.color, premultiplied);
         tinted.texture = command.texture;
+        // A frame painted once needs the picture brought to size no longer than it takes to tint it.
+        if (fits && !m_keepsFitted)
+            m_fitted.erase(fitOf(command));
     }
     return tinted.image;
 }
@@ -215,10 +224,29 @@ void SoftwarePainter::forgetUnusedPictures(const DrawList& frame) {
         }
     }
     std::erase_if(m_fitted, [&](const auto& entry) {
-        const Image& image = entry.second.image;
-        const bool small = int64_t{image.getWidth()} * image.getHeight() <= kSmallArea;
+        const bool small = areaOf(entry.second.image.getBounds()) <= kSmallArea;
         return entry.second.lastFrame + (small ? kSmallFramesKept : kFramesKept) < m_frame;
     });
+
+    std::vector<std::map<Fit, FittedPicture>::iterator> unpainted;
+    for (auto entry = m_fitted.begin(); entry != m_fitted.end(); ++entry) {
+        if (entry->second.lastFrame < m_frame)
+            unpainted.push_back(entry);
+    }
+    std::ranges::sort(unpainted, std::greater(), [](const auto& entry) { return entry->second.lastFrame; });
+    int64_t bytes = 0;
+    for (const auto& entry : unpainted) {
+        bytes += areaOf(entry->second.image.getBounds()) * int64_t{sizeof(uint32_t)};
+        if (bytes > kUnpaintedBytesKept)
+            m_fitted.erase(entry);
+    }
+}
+
+int64_t SoftwarePainter::getKeptBytes() const {
+    int64_t bytes = areaOf(m_dimmedPicture.getBounds());
+    for (const auto& [fit, fitted] : m_fitted)
+        bytes += areaOf(fitted.image.getBounds());
+    return bytes * int64_t{sizeof(uint32_t)};
 }
 
 } // namespace engine

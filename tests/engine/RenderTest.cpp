@@ -241,6 +241,24 @@ TEST_F(RenderTest, WhatLiesUnderADimmingLayerIsPaintedAgainOnlyWhereItChanges) {
     }
 }
 
+TEST_F(RenderTest, AZoomLeavesBehindOnlyTheSizesOfItsLastFrames) {
+    std::vector<RefPtr<Node>> pictures;
+    for (int i = 0; i < 32; ++i)
+        pictures.push_back(
+            add(square(kRed, {60.0f + 70 * static_cast<float>(i % 8), 100.0f + 70 * static_cast<float>(i / 8)})));
+    SoftwarePainter painter;
+    Image canvas = director().captureFrame();
+    // Each picture is brought to some 36 sizes, which together take 5 MB.
+    for (int step = 0; step < 120; ++step) {
+        for (const auto& picture : pictures)
+            picture->setScale(0.2f + 0.003f * static_cast<float>(step));
+        const DrawList frame = director().recordFrame();
+        painter.paint(frame, canvas, frame.surface);
+    }
+    EXPECT_TRUE(canvas == director().captureFrame());
+    EXPECT_LT(painter.getKeptBytes(), int64_t{3} << 20);
+}
+
 TEST_F(RenderTest, ASlidePushesTheOldSceneOutWhileAMoveCoversIt) {
     for (const auto transition : {Transition::MoveInFromRight, Transition::SlideInFromRight}) {
         scene().removeAllChildren();
