@@ -294,4 +294,31 @@ TEST_F(RenderTest, PicturesAreKnownByContentAndOutliveTheirEviction) {
     EXPECT_THAT(log.text(), testing::HasSubstr("broken.png"));
 }
 
+TEST_F(RenderTest, AChangeOfSceneLetsGoOfThePicturesThatOnlyTheOldOneShowed) {
+    const test::TempDir folder;
+    const auto picture = [&](const std::string& name, Color color) {
+        const std::string file = folder.path() / name;
+        EXPECT_TRUE(Image(8, 8, color).save(file, Image::Format::Png));
+        return file;
+    };
+    const std::string left = picture("left.png", kRed);
+    const std::string kept = picture("kept.png", kGreen);
+    const std::string named = addPicture("named.png", kBlue);
+    add(Sprite::create(left));
+    add(Sprite::create(kept));
+    const auto next = Scene::create();
+    next->addChild(Sprite::create(kept));
+    director().replaceScene(next, Transition::FlipLeftOver, 0.5f);
+    TextureCache& cache = TextureCache::getInstance();
+    stepSeconds(0.25f);
+    EXPECT_NE(cache.getTexture(left), nullptr);
+
+    stepSeconds(0.5f);
+    EXPECT_EQ(cache.getTexture(left), nullptr);
+    EXPECT_NE(cache.getTexture(kept), nullptr);
+    EXPECT_NE(cache.getTexture(named), nullptr);
+    add(Sprite::create(left))->setPosition({300, 300});
+    EXPECT_EQ(colorAt({300, 300}), kRed);
+}
+
 } // namespace
