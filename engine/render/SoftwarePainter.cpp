@@ -167,18 +167,17 @@ void SoftwarePainter::paintPart(const DrawList& frame, size_t first, Image& targ
 
 void SoftwarePainter::paintPicture(const DrawCommand& command, Image& target, const PixelRect& area) {
     const bool fits = needsFitting(command);
-    // A region that reaches beyond its picture is left to SDL, which paints only what lies within.
-    if (isTinted(command) &&
+    // A region that reaches beyond its picture is left to SDL, which paints only what lies within. So is the tint of a
+    // frame painted once, which SDL gives the same pixels of without a tinted copy to hold beside the picture.
+    if (m_keepsFitted && isTinted(command) &&
         (fits || command.texture->getImage().getBounds().intersection(command.source) == command.source))
         blit(getTinted(command, blendModeOf(command) == SDL_BLENDMODE_BLEND), 0, 0, command, target, area, true);
     else if (!fits)
         blit(command.texture->getImage(), command.source.x, command.source.y, command, target, area);
     else
         blit(getFitted(command), 0, 0, command, target, area);
-    if (!m_keepsFitted) {
+    if (!m_keepsFitted)
         m_fitted.erase(fitOf(command));
-        m_fitted.erase(fitOf(command, true));
-    }
 }
 
 SoftwarePainter::Fit SoftwarePainter::fitOf(const DrawCommand& command, bool tinted) {
@@ -207,9 +206,6 @@ const Image& SoftwarePainter::getTinted(const DrawCommand& command, bool premult
         const Image& picture = fits ? getFitted(command) : command.texture->getImage();
         tinted.image = tintedCopy(picture, fits ? picture.getBounds() : command.source, command.color, premultiplied);
         tinted.texture = command.texture;
-        // A frame painted once needs the picture brought to size no longer than it takes to tint it.
-        if (fits && !m_keepsFitted)
-            m_fitted.erase(fitOf(command));
     }
     return tinted.image;
 }

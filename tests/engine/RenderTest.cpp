@@ -246,6 +246,9 @@ TEST_F(RenderTest, AZoomLeavesBehindOnlyTheSizesOfItsLastFrames) {
     for (int i = 0; i < 32; ++i)
         pictures.push_back(
             add(square(kRed, {60.0f + 70 * static_cast<float>(i % 8), 100.0f + 70 * static_cast<float>(i / 8)})));
+    // A screenshot tints what a painter keeps tinted copies of.
+    pictures[1]->setColor({89, 89, 89});
+    pictures[2]->setOpacity(170);
     SoftwarePainter painter;
     Image canvas = director().captureFrame();
     // Each picture is brought to some 36 sizes, which together take 5 MB.
