@@ -1,17 +1,14 @@
 #include "engine/base/Log.h"
+#include "host/Allocator.h"
 #include "host/Play.h"
 #include "host/Serve.h"
-
-#include <malloc.h>
 
 #include <csignal>
 #include <cstdlib>
 
 int main(int count, char** arguments) {
     std::signal(SIGPIPE, SIG_IGN);
-    // The server's, the decoders' and the Java part's threads would each take an arena of their own, where the pictures
-    // that one frees are of no use to the others: two arenas hold the game in megabytes less.
-    mallopt(M_ARENA_MAX, 2);
+    host::setUpAllocator();
     try {
         const host::Command command = host::parseCommandLine(count, arguments);
         if (const auto* options = std::get_if<host::PlayOptions>(&command))

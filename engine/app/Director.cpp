@@ -6,6 +6,7 @@
 #include "engine/input/InputDispatcher.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SoftwarePainter.h"
+#include "engine/render/TextureCache.h"
 #include "engine/render/pixels/Filters.h"
 
 #include <algorithm>
@@ -62,10 +63,14 @@ void Director::step(float seconds) {
         m_change->elapsed += seconds;
     else if (m_next)
         beginSceneChange();
-    if (m_change && m_change->elapsed >= m_change->duration)
+    const bool changed = m_change && m_change->elapsed >= m_change->duration;
+    if (changed)
         finishSceneChange();
     Scheduler::getInstance().update(seconds);
     releaseKeptObjects();
+    // What the old scene alone showed goes with it.
+    if (changed)
+        TextureCache::getInstance().removeUnusedTextures();
 }
 
 float Director::getTimeToNextChange() const {

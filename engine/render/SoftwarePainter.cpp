@@ -6,6 +6,8 @@
 #include "engine/render/pixels/Triangles.h"
 
 #include <algorithm>
+#include <functional>
+#include <vector>
 
 namespace engine {
 
@@ -17,6 +19,10 @@ constexpr uint64_t kFramesKept = 4;
 // seconds; they cost little to keep until then.
 constexpr uint64_t kSmallFramesKept = 128;
 constexpr int64_t kSmallArea = int64_t{64} * 64;
+// A screen that turns or zooms brings every picture to a new size in each frame. Of the pictures that the last frame
+// did not show, a painter keeps those shown most recently up to this much, of which the hub's twinkling stars need a
+// few hundred kilobytes.
+constexpr int64_t kUnpaintedBytesKept = int64_t{2} << 20;
 // A picture blown up far beyond the surface is sampled where it shows instead.
 constexpr int64_t kMaxFittedSurfaces = 3;
 
@@ -161,18 +167,17 @@ void SoftwarePainter::paintPart(const DrawList& frame, size_t first, Image& targ
 
 void SoftwarePainter::paintPicture(const DrawCommand& command, Image& target, const PixelRect& area) {
     const bool fits = needsFitting(command);
-    // A region that reaches beyond its picture is left to SDL, which paints only what lies within.
-    if (isTinted(command) &&
+    // A region that reaches beyond its picture is left to SDL, which paints only what lies within. So is the tint of a
+    // frame painted once, which SDL gives the same pixels of without a tinted copy to hold beside the picture.
+    if (m_keepsFitted && isTinted(command) &&
         (fits || command.texture->getImage().getBounds().intersection(command.source) == command.source))
         blit(getTinted(command, blendModeOf(command) == SDL_BLENDMODE_BLEND), 0, 0, command, target, area, true);
     else if (!fits)
         blit(command.texture->getImage(), command.source.x, command.source.y, command, target, area);
     else
         blit(getFitted(command), 0, 0, command, target, area);
-    if (!m_keepsFitted) {
+    if (!m_keepsFitted)
         m_fitted.erase(fitOf(command));
-        m_fitted.erase(fitOf(command, true));
-    }
 }
 
 SoftwarePainter::Fit SoftwarePainter::fitOf(const DrawCommand& command, bool tinted) {
@@ -215,10 +220,29 @@ void SoftwarePainter::forgetUnusedPictures(const DrawList& frame) {
         }
     }
     std::erase_if(m_fitted, [&](const auto& entry) {
-        const Image& image = entry.second.image;
-        const bool small = int64_t{image.getWidth()} * image.getHeight() <= kSmallArea;
+        const bool small = areaOf(entry.second.image.getBounds()) <= kSmallArea;
         return entry.second.lastFrame + (small ? kSmallFramesKept : kFramesKept) < m_frame;
     });
+
+    std::vector<std::map<Fit, FittedPicture>::iterator> unpainted;
+    for (auto entry = m_fitted.begin(); entry != m_fitted.end(); ++entry) {
+        if (entry->second.lastFrame < m_frame)
+            unpainted.push_back(entry);
+    }
+    std::ranges::sort(unpainted, std::greater(), [](const auto& entry) { return entry->second.lastFrame; });
+    int64_t bytes = 0;
+    for (const auto& entry : unpainted) {
+        bytes += areaOf(entry->second.image.getBounds()) * int64_t{sizeof(uint32_t)};
+        if (bytes > kUnpaintedBytesKept)
+            m_fitted.erase(entry);
+    }
+}
+
+int64_t SoftwarePainter::getKeptBytes() const {
+    int64_t bytes = areaOf(m_dimmedPicture.getBounds());
+    for (const auto& [fit, fitted] : m_fitted)
+        bytes += areaOf(fitted.image.getBounds());
+    return bytes * int64_t{sizeof(uint32_t)};
 }
 
 } // namespace engine

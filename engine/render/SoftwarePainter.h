@@ -2,6 +2,7 @@
 
 #include "engine/render/DrawList.h"
 
+#include <cstdint>
 #include <map>
 #include <span>
 #include <tuple>
@@ -22,6 +23,8 @@ public:
     /// Paints a frame that is painted once, as a screenshot is: each picture brought to size goes as soon as it is
     /// painted, so that they are never all held at once.
     static void paintOnce(const DrawList& frame, Image& target, const PixelRect& area);
+    /// What the pictures that it keeps between frames take.
+    [[nodiscard]] int64_t getKeptBytes() const;
 
 private:
     struct FittedPicture {

@@ -41,21 +41,33 @@ RefPtr<Texture> TextureCache::tryAddImage(const std::string& file) {
     if (auto cached = getTexture(file))
         return cached;
     if (auto image = takeDecoded(file))
-        return addImage(std::move(*image), file);
+        return keep(std::move(*image), file, true);
     const FileUtils& files = FileUtils::getInstance();
     if (!files.isFileExist(file))
         return nullptr;
     auto image = decodeData(files.getDataFromFile(file));
-    return image ? addImage(std::move(*image), file) : nullptr;
+    return image ? keep(std::move(*image), file, true) : nullptr;
 }
 
 RefPtr<Texture> TextureCache::addImage(Image image, const std::string& key) {
-    return m_textures[key] = Texture::create(std::move(image), Director::getInstance().getContentScaleFactor());
+    return keep(std::move(image), key, false);
+}
+
+RefPtr<Texture> TextureCache::keep(Image image, const std::string& key, bool fromFile) {
+    Cached& cached = m_textures[key];
+    cached = {Texture::create(std::move(image), Director::getInstance().getContentScaleFactor()), fromFile};
+    return cached.texture;
 }
 
 RefPtr<Texture> TextureCache::getTexture(const std::string& key) const {
     const auto found = m_textures.find(key);
-    return found != m_textures.end() ? found->second : nullptr;
+    return found != m_textures.end() ? found->second.texture : nullptr;
+}
+
+void TextureCache::removeUnusedTextures() {
+    std::erase_if(m_textures, [](const auto& entry) {
+        return entry.second.fromFile && entry.second.texture->referenceCount() == 1;
+    });
 }
 
 void TextureCache::prefetch(const std::vector<std::string>& files) {

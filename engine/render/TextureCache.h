@@ -28,8 +28,15 @@ public:
 
     void removeTexture(const std::string& key) { m_textures.erase(key); }
     void removeAllTextures() { m_textures.clear(); }
+    /// Lets go of the pictures read from files that nothing holds, which whatever needs one again reads anew. Those
+    /// kept under a name alone stay.
+    void removeUnusedTextures();
 
 private:
+    struct Cached {
+        RefPtr<Texture> texture;
+        bool fromFile = false;
+    };
     /// A picture that another thread decodes, from the file that the name led to then.
     struct Decoding {
         std::string fullPath;
@@ -39,7 +46,9 @@ private:
     /// The decoded picture of a prefetched file, unless the name now leads to another file.
     [[nodiscard]] std::optional<Image> takeDecoded(const std::string& file);
 
-    std::unordered_map<std::string, RefPtr<Texture>> m_textures;
+    RefPtr<Texture> keep(Image image, const std::string& key, bool fromFile);
+
+    std::unordered_map<std::string, Cached> m_textures;
     std::unordered_map<std::string, Decoding> m_decoding;
 };
 

@@ -22,7 +22,7 @@ std::vector<std::string> virtualMachineOptions(const Installation& installation,
         "-XX:ErrorFile=" + crashReport.string(),
         // tools/archive-classes archives the classes with the same heap, on which the layout of the archive depends.
         "-Xmx32m",
-        "-Xmn2m",
+        "-Xmn1m",
         "-XX:+UseSerialGC",
         "-XX:TieredStopAtLevel=1",
         "-XX:-UsePerfData",

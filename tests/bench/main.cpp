@@ -1,6 +1,7 @@
 // The benchmark of `./test bench`: measures the game beside its floors, prints "name value target ok|MISS" for each,
 // and ends with status 1 when one misses. What must run inside the game's process, with its Java part and server,
 // runs as `bench MODE ...` in a process of its own.
+#include "host/Allocator.h"
 #include "tests/bench/Child.h"
 #include "tests/bench/Modes.h"
 
@@ -235,6 +236,8 @@ int runAll() {
 } // namespace bench
 
 int main(int argc, char** argv) {
+    // The modes that run the game run it as its own program does.
+    host::setUpAllocator();
     try {
         const std::vector<std::string> arguments(argv + 1, argv + argc);
         if (arguments.empty())

@@ -241,6 +241,27 @@ TEST_F(RenderTest, WhatLiesUnderADimmingLayerIsPaintedAgainOnlyWhereItChanges) {
     }
 }
 
+TEST_F(RenderTest, AZoomLeavesBehindOnlyTheSizesOfItsLastFrames) {
+    std::vector<RefPtr<Node>> pictures;
+    for (int i = 0; i < 32; ++i)
+        pictures.push_back(
+            add(square(kRed, {60.0f + 70 * static_cast<float>(i % 8), 100.0f + 70 * static_cast<float>(i / 8)})));
+    // A screenshot tints what a painter keeps tinted copies of.
+    pictures[1]->setColor({89, 89, 89});
+    pictures[2]->setOpacity(170);
+    SoftwarePainter painter;
+    Image canvas = director().captureFrame();
+    // Each picture is brought to some 36 sizes, which together take 5 MB.
+    for (int step = 0; step < 120; ++step) {
+        for (const auto& picture : pictures)
+            picture->setScale(0.2f + 0.003f * static_cast<float>(step));
+        const DrawList frame = director().recordFrame();
+        painter.paint(frame, canvas, frame.surface);
+    }
+    EXPECT_TRUE(canvas == director().captureFrame());
+    EXPECT_LT(painter.getKeptBytes(), int64_t{3} << 20);
+}
+
 TEST_F(RenderTest, ASlidePushesTheOldSceneOutWhileAMoveCoversIt) {
     for (const auto transition : {Transition::MoveInFromRight, Transition::SlideInFromRight}) {
         scene().removeAllChildren();
@@ -274,6 +295,33 @@ TEST_F(RenderTest, PicturesAreKnownByContentAndOutliveTheirEviction) {
     const test::LogCapture log;
     EXPECT_EQ(Sprite::create(folder.write("broken.png", "no picture").string()), nullptr);
     EXPECT_THAT(log.text(), testing::HasSubstr("broken.png"));
+}
+
+TEST_F(RenderTest, AChangeOfSceneLetsGoOfThePicturesThatOnlyTheOldOneShowed) {
+    const test::TempDir folder;
+    const auto picture = [&](const std::string& name, Color color) {
+        const std::string file = folder.path() / name;
+        EXPECT_TRUE(Image(8, 8, color).save(file, Image::Format::Png));
+        return file;
+    };
+    const std::string left = picture("left.png", kRed);
+    const std::string kept = picture("kept.png", kGreen);
+    const std::string named = addPicture("named.png", kBlue);
+    add(Sprite::create(left));
+    add(Sprite::create(kept));
+    const auto next = Scene::create();
+    next->addChild(Sprite::create(kept));
+    director().replaceScene(next, Transition::FlipLeftOver, 0.5f);
+    TextureCache& cache = TextureCache::getInstance();
+    stepSeconds(0.25f);
+    EXPECT_NE(cache.getTexture(left), nullptr);
+
+    stepSeconds(0.5f);
+    EXPECT_EQ(cache.getTexture(left), nullptr);
+    EXPECT_NE(cache.getTexture(kept), nullptr);
+    EXPECT_NE(cache.getTexture(named), nullptr);
+    add(Sprite::create(left))->setPosition({300, 300});
+    EXPECT_EQ(colorAt({300, 300}), kRed);
 }
 
 } // namespace

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace host {
+
+/// Sets up the allocator for the game's process, before it starts any thread.
+void setUpAllocator();
+
+} // namespace host
