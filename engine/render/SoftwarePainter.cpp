@@ -67,14 +67,11 @@ void blit(const Image& picture, int left, int top, const DrawCommand& command, I
     const SDL_BlendMode mode = blendModeOf(command);
     if (tinted && mode == SDL_BLENDMODE_BLEND)
         return blendPremultiplied(picture, source.x, source.y, target, destination);
+    if (tinted || (command.color == kWhite && mode == SDL_BLENDMODE_NONE))
+        return copyArea(picture, source.x, source.y, target, destination);
+    if (command.color == kWhite && mode == SDL_BLENDMODE_BLEND)
+        return blendOver(picture, source.x, source.y, target, destination);
     const Surface surface = surfaceOver(picture);
-    if (tinted) {
-        SDL_SetSurfaceBlendMode(surface.get(), SDL_BLENDMODE_NONE);
-        const SDL_Rect from = toSdl(source);
-        SDL_Rect to = toSdl(destination);
-        SDL_BlitSurface(surface.get(), &from, surfaceOver(target).get(), &to);
-        return;
-    }
     SDL_SetSurfaceBlendMode(surface.get(), mode);
     SDL_SetSurfaceColorMod(surface.get(), command.color.r, command.color.g, command.color.b);
     SDL_SetSurfaceAlphaMod(surface.get(), command.color.a);
@@ -138,8 +135,7 @@ void SoftwarePainter::paintOnce(const DrawList& frame, Image& target, const Pixe
 void SoftwarePainter::paintPart(const DrawList& frame, size_t first, Image& target, const PixelRect& area) {
     if (first > 0) {
         const PixelRect shown = area.intersection(target.getBounds());
-        for (int y = shown.y; y < shown.y + shown.height; ++y)
-            std::copy_n(m_dimmedPicture.row(y) + shown.x, shown.width, target.row(y) + shown.x);
+        copyArea(m_dimmedPicture, shown.x, shown.y, target, shown);
     }
     for (const DrawCommand& command : std::span(frame.commands).subspan(first)) {
         const PixelRect visible = command.visibleArea().intersection(area).intersection(target.getBounds());

@@ -25,6 +25,8 @@ struct One {
         return a << kAlpha | r << kRed | g << kGreen | b << kBlue;
     }
     static Channels lanes(uint32_t value) { return value; }
+    /// All bits where a comparison holds, none elsewhere.
+    static Channels where(bool holds) { return holds ? ~Channels{0} : 0; }
 };
 
 /// Eight pixels side by side, which the compiler works on at once, with each channel in sixteen bits, which every
@@ -54,6 +56,10 @@ struct Eight {
 
     /// A channel's value in every lane.
     static Channels lanes(uint32_t value) { return Channels{} + static_cast<uint16_t>(value); }
+    template <typename Comparison>
+    static Channels where(Comparison holds) {
+        return __builtin_convertvector(holds, Channels);
+    }
 
 private:
     static Four widen(FourChannels four) { return __builtin_convertvector(four, Four); }
@@ -81,6 +87,20 @@ void forEachPixel(uint32_t* row, const uint32_t* other, size_t width, const auto
     }
     for (; x < width; ++x)
         row[x] = step(One(), row[x], other[x]);
+}
+
+/// Takes `chosen` in the lanes where `mask` has all bits, and `other` in those where it has none.
+template <typename Channels>
+Channels choose(Channels mask, Channels chosen, Channels other) {
+    return (chosen & mask) | (other & ~mask);
+}
+
+/// Runs a step on every pixel of a row of the target's area, given the picture's pixel that goes there.
+void forEachPixelOver(const Image& picture, int left, int top, Image& target, const PixelRect& area,
+                      const auto& step) {
+    for (int y = 0; y < area.height; ++y)
+        forEachPixel(target.row(area.y + y) + area.x, picture.row(top + y) + left, static_cast<size_t>(area.width),
+                     step);
 }
 
 } // namespace
@@ -140,9 +160,35 @@ Image tintedCopy(const Image& picture, const PixelRect& region, Color tint, bool
     return copy;
 }
 
+void copyArea(const Image& picture, int left, int top, Image& target, const PixelRect& area) {
+    for (int y = 0; y < area.height; ++y)
+        std::copy_n(picture.row(top + y) + left, area.width, target.row(area.y + y) + area.x);
+}
+
+void blendOver(const Image& picture, int left, int top, Image& target, const PixelRect& area) {
+    forEachPixelOver(picture, left, top, target, area,
+                     [&]<typename Width>(Width, const typename Width::Pixels& below, const auto& source) {
+                         using Channels = typename Width::Channels;
+                         const Channels alpha = Width::channel(source, kAlpha);
+                         const Channels rest = Width::lanes(kFullChannel) - alpha;
+                         const Channels clear = Width::where(alpha == Width::lanes(0));
+                         const Channels solid = Width::where(alpha == Width::lanes(kFullChannel));
+                         // Each share is rounded down by itself; a clear pixel leaves what lies below, and a solid
+                         // one takes its place.
+                         const auto mix = [&](Channels sourceShare, int shift) {
+                             const Channels under = Width::channel(below, shift);
+                             const Channels mixed = (sourceShare >> 8) + ((under * rest) >> 8);
+                             return choose(clear, under, choose(solid, Width::channel(source, shift), mixed));
+                         };
+                         return Width::pack(mix(alpha * Width::lanes(kFullChannel), kAlpha),
+                                            mix(Width::channel(source, kRed) * alpha, kRed),
+                                            mix(Width::channel(source, kGreen) * alpha, kGreen),
+                                            mix(Width::channel(source, kBlue) * alpha, kBlue));
+                     });
+}
+
 void blendPremultiplied(const Image& picture, int left, int top, Image& target, const PixelRect& area) {
-    for (int y = 0; y < area.height; ++y) {
-        forEachPixel(target.row(area.y + y) + area.x, picture.row(top + y) + left, static_cast<size_t>(area.width),
+    forEachPixelOver(picture, left, top, target, area,
                      [&]<typename Width>(Width, const typename Width::Pixels& below, const auto& source) {
                          using Channels = typename Width::Channels;
                          const Channels alpha = Width::channel(source, kAlpha);
@@ -153,7 +199,6 @@ void blendPremultiplied(const Image& picture, int left, int top, Image& target, 
                              Width::channel(source, kGreen) + scaledBy(rest, Width::channel(below, kGreen)),
                              Width::channel(source, kBlue) + scaledBy(rest, Width::channel(below, kBlue)));
                      });
-    }
 }
 
 } // namespace engine
