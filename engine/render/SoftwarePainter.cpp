@@ -80,6 +80,23 @@ void blit(const Image& picture, int left, int top, const DrawCommand& command, I
     SDL_BlitSurface(surface.get(), &from, surfaceOver(target).get(), &to);
 }
 
+/// A quad is painted as a picture, unless it would have to be brought to a size too large to keep: that one is
+/// painted by its triangles, as a mesh is.
+bool paintsAsPicture(const DrawCommand& command, const PixelRect& surface) {
+    return command.triangles.empty() &&
+           (!needsFitting(command) || areaOf(command.bounds) <= kMaxFittedSurfaces * areaOf(surface));
+}
+
+/// Whether the command paints every pixel of the area over whatever lies there, so that nothing before it shows.
+bool hides(const DrawCommand& command, const PixelRect& area, const PixelRect& surface) {
+    if (!paintsAsPicture(command, surface) || blendModeOf(command) != SDL_BLENDMODE_NONE ||
+        command.visibleArea().intersection(area) != area)
+        return false;
+    // A region that reaches beyond its picture paints only what lies within, unless it is brought to size.
+    return !command.texture || needsFitting(command) ||
+           command.texture->getImage().getBounds().intersection(command.source) == command.source;
+}
+
 bool covers(const DrawCommand& command, const PixelRect& surface) {
     return command.visibleArea().intersection(surface) == surface && command.blendMode == BlendMode::Normal;
 }
@@ -133,22 +150,24 @@ void SoftwarePainter::paintOnce(const DrawList& frame, Image& target, const Pixe
 }
 
 void SoftwarePainter::paintPart(const DrawList& frame, size_t first, Image& target, const PixelRect& area) {
-    if (first > 0) {
-        const PixelRect shown = area.intersection(target.getBounds());
+    const PixelRect shown = area.intersection(target.getBounds());
+    if (shown.isEmpty())
+        return;
+    // What lies under the last command that hides the whole part is not painted at all.
+    const std::span commands = std::span(frame.commands).subspan(first);
+    const auto hider = std::find_if(commands.rbegin(), commands.rend(),
+                                    [&](const DrawCommand& command) { return hides(command, shown, frame.surface); });
+    const bool isHidden = hider != commands.rend();
+    if (!isHidden && first > 0)
         copyArea(m_dimmedPicture, shown.x, shown.y, target, shown);
-    }
-    for (const DrawCommand& command : std::span(frame.commands).subspan(first)) {
-        const PixelRect visible = command.visibleArea().intersection(area).intersection(target.getBounds());
+    const size_t start = isHidden ? static_cast<size_t>(std::distance(hider, commands.rend())) - 1 : 0;
+    for (const DrawCommand& command : commands.subspan(start)) {
+        const PixelRect visible = command.visibleArea().intersection(shown);
         if (visible.isEmpty())
             continue;
-        // A quad is painted as a picture, unless it would have to be brought to a size too large to keep: that one
-        // is painted by its triangles, as a mesh is.
-        const bool isQuad = command.triangles.empty();
-        const bool asPicture =
-            isQuad && (!needsFitting(command) || areaOf(command.bounds) <= kMaxFittedSurfaces * areaOf(frame.surface));
-        if (isQuad && !command.texture)
+        if (command.triangles.empty() && !command.texture)
             fillArea(target, visible, command.color, command.blendMode);
-        else if (asPicture)
+        else if (paintsAsPicture(command, frame.surface))
             paintPicture(command, target, visible);
         else
             paintTriangles(target, command, visible);
@@ -181,6 +200,7 @@ SoftwarePainter::Fit SoftwarePainter::fitOf(const DrawCommand& command, bool tin
 
 const Image& SoftwarePainter::getFitted(const DrawCommand& command) {
     FittedPicture& fitted = m_fitted[fitOf(command)];
+    fitted.lastFrame = m_frame;
     if (!fitted.texture) {
         fitted.texture = command.texture;
         fitted.image =
@@ -192,6 +212,7 @@ const Image& SoftwarePainter::getFitted(const DrawCommand& command) {
 
 const Image& SoftwarePainter::getTinted(const DrawCommand& command, bool premultiplied) {
     FittedPicture& tinted = m_fitted[fitOf(command, true)];
+    tinted.lastFrame = m_frame;
     if (!tinted.texture) {
         const bool fits = needsFitting(command);
         const Image& picture = fits ? getFitted(command) : command.texture->getImage();
@@ -202,6 +223,10 @@ const Image& SoftwarePainter::getTinted(const DrawCommand& command, bool premult
 }
 
 void SoftwarePainter::forgetUnusedPictures(const DrawList& frame) {
+    // Looking up every picture of the frame costs more than painting a still one, so those that show are found once
+    // in so many frames, and a picture that goes is kept up to that many frames longer.
+    if (m_keepsFitted && m_frame % kFramesKept != 0)
+        return;
     for (const DrawCommand& command : frame.commands) {
         if (!command.texture || !command.triangles.empty() || (!needsFitting(command) && !isTinted(command)))
             continue;

@@ -1,6 +1,7 @@
 #include "engine/render/pixels/Blending.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <span>
 
@@ -25,8 +26,6 @@ struct One {
         return a << kAlpha | r << kRed | g << kGreen | b << kBlue;
     }
     static Channels lanes(uint32_t value) { return value; }
-    /// All bits where a comparison holds, none elsewhere.
-    static Channels where(bool holds) { return holds ? ~Channels{0} : 0; }
 };
 
 /// Eight pixels side by side, which the compiler works on at once, with each channel in sixteen bits, which every
@@ -56,13 +55,55 @@ struct Eight {
 
     /// A channel's value in every lane.
     static Channels lanes(uint32_t value) { return Channels{} + static_cast<uint16_t>(value); }
-    template <typename Comparison>
-    static Channels where(Comparison holds) {
-        return __builtin_convertvector(holds, Channels);
-    }
 
 private:
     static Four widen(FourChannels four) { return __builtin_convertvector(four, Four); }
+};
+
+/// Four pixels as their sixteen bytes, which are worked on two pixels at a time, with each channel in sixteen bits.
+/// Every step maps to one instruction of the narrowest SIMD units.
+struct Four {
+    using Bytes = uint8_t __attribute__((vector_size(4 * sizeof(uint32_t))));
+    using Channels = uint16_t __attribute__((vector_size(4 * sizeof(uint32_t))));
+    static constexpr size_t kCount = 4;
+
+    static Bytes load(const uint32_t* pixels) {
+        Bytes bytes;
+        std::memcpy(&bytes, pixels, sizeof(bytes));
+        return bytes;
+    }
+    static void store(uint32_t* pixels, Bytes bytes) { std::memcpy(pixels, &bytes, sizeof(bytes)); }
+
+    /// What SDL's blended copy gives: each share is rounded down by itself, the picture's alpha counts as a full
+    /// channel, a clear pixel leaves what lies below and a solid one takes its place.
+    static Bytes blendOver(Bytes source, Bytes below) {
+        const auto mix = [](Channels picture, Channels under) {
+            // Bytes run blue, green, red, alpha in each pixel.
+            const Channels alpha = __builtin_shufflevector(picture, picture, 3, 3, 3, 3, 7, 7, 7, 7);
+            const Channels full = Channels{} + static_cast<uint16_t>(kFullChannel);
+            const Channels alphaLanes{0, 0, 0, kFullChannel, 0, 0, 0, kFullChannel};
+            const Channels shares = (picture & ~alphaLanes) | alphaLanes;
+            const Channels mixed = ((shares * alpha) >> 8) + ((under * (full - alpha)) >> 8);
+            const auto clear = reinterpret_cast<Channels>(alpha == 0);
+            const auto solid = reinterpret_cast<Channels>(alpha == full);
+            return (under & clear) | (picture & solid) | (mixed & ~(clear | solid));
+        };
+        return narrowed(mix(widened<0>(source), widened<0>(below)), mix(widened<1>(source), widened<1>(below)));
+    }
+
+private:
+    /// The first or second pair of pixels.
+    template <int kPair>
+    static Channels widened(Bytes bytes) {
+        constexpr int k = 8 * kPair;
+        const Bytes interleaved = __builtin_shufflevector(bytes, Bytes{}, k, 16, k + 1, 17, k + 2, 18, k + 3, 19, k + 4,
+                                                          20, k + 5, 21, k + 6, 22, k + 7, 23);
+        return reinterpret_cast<Channels>(interleaved);
+    }
+    static Bytes narrowed(Channels first, Channels second) {
+        return __builtin_shufflevector(reinterpret_cast<Bytes>(first), reinterpret_cast<Bytes>(second), 0, 2, 4, 6, 8,
+                                       10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30);
+    }
 };
 
 /// A product of two channels brought back to one, rounded down: the division by 255 without dividing, exact for every
@@ -87,20 +128,6 @@ void forEachPixel(uint32_t* row, const uint32_t* other, size_t width, const auto
     }
     for (; x < width; ++x)
         row[x] = step(One(), row[x], other[x]);
-}
-
-/// Takes `chosen` in the lanes where `mask` has all bits, and `other` in those where it has none.
-template <typename Channels>
-Channels choose(Channels mask, Channels chosen, Channels other) {
-    return (chosen & mask) | (other & ~mask);
-}
-
-/// Runs a step on every pixel of a row of the target's area, given the picture's pixel that goes there.
-void forEachPixelOver(const Image& picture, int left, int top, Image& target, const PixelRect& area,
-                      const auto& step) {
-    for (int y = 0; y < area.height; ++y)
-        forEachPixel(target.row(area.y + y) + area.x, picture.row(top + y) + left, static_cast<size_t>(area.width),
-                     step);
 }
 
 } // namespace
@@ -166,29 +193,28 @@ void copyArea(const Image& picture, int left, int top, Image& target, const Pixe
 }
 
 void blendOver(const Image& picture, int left, int top, Image& target, const PixelRect& area) {
-    forEachPixelOver(picture, left, top, target, area,
-                     [&]<typename Width>(Width, const typename Width::Pixels& below, const auto& source) {
-                         using Channels = typename Width::Channels;
-                         const Channels alpha = Width::channel(source, kAlpha);
-                         const Channels rest = Width::lanes(kFullChannel) - alpha;
-                         const Channels clear = Width::where(alpha == Width::lanes(0));
-                         const Channels solid = Width::where(alpha == Width::lanes(kFullChannel));
-                         // Each share is rounded down by itself; a clear pixel leaves what lies below, and a solid
-                         // one takes its place.
-                         const auto mix = [&](Channels sourceShare, int shift) {
-                             const Channels under = Width::channel(below, shift);
-                             const Channels mixed = (sourceShare >> 8) + ((under * rest) >> 8);
-                             return choose(clear, under, choose(solid, Width::channel(source, shift), mixed));
-                         };
-                         return Width::pack(mix(alpha * Width::lanes(kFullChannel), kAlpha),
-                                            mix(Width::channel(source, kRed) * alpha, kRed),
-                                            mix(Width::channel(source, kGreen) * alpha, kGreen),
-                                            mix(Width::channel(source, kBlue) * alpha, kBlue));
-                     });
+    for (int y = 0; y < area.height; ++y) {
+        uint32_t* row = target.row(area.y + y) + area.x;
+        const uint32_t* source = picture.row(top + y) + left;
+        const auto width = static_cast<size_t>(area.width);
+        size_t x = 0;
+        for (; x + Four::kCount <= width; x += Four::kCount)
+            Four::store(row + x, Four::blendOver(Four::load(source + x), Four::load(row + x)));
+        // The last few pixels take the same steps, with room to spare.
+        if (const size_t remaining = width - x; remaining > 0) {
+            std::array<uint32_t, Four::kCount> sourceRest{};
+            std::array<uint32_t, Four::kCount> rowRest{};
+            std::copy_n(source + x, remaining, sourceRest.data());
+            std::copy_n(row + x, remaining, rowRest.data());
+            Four::store(rowRest.data(), Four::blendOver(Four::load(sourceRest.data()), Four::load(rowRest.data())));
+            std::copy_n(rowRest.data(), remaining, row + x);
+        }
+    }
 }
 
 void blendPremultiplied(const Image& picture, int left, int top, Image& target, const PixelRect& area) {
-    forEachPixelOver(picture, left, top, target, area,
+    for (int y = 0; y < area.height; ++y) {
+        forEachPixel(target.row(area.y + y) + area.x, picture.row(top + y) + left, static_cast<size_t>(area.width),
                      [&]<typename Width>(Width, const typename Width::Pixels& below, const auto& source) {
                          using Channels = typename Width::Channels;
                          const Channels alpha = Width::channel(source, kAlpha);
@@ -199,6 +225,7 @@ void blendPremultiplied(const Image& picture, int left, int top, Image& target, 
                              Width::channel(source, kGreen) + scaledBy(rest, Width::channel(below, kGreen)),
                              Width::channel(source, kBlue) + scaledBy(rest, Width::channel(below, kBlue)));
                      });
+    }
 }
 
 } // namespace engine
