@@ -74,10 +74,9 @@ TEST(BlendingTest, FillsCopiesAndBlendsGiveSdlsPixels) {
         bool blends;
         BlendMode mode = BlendMode::Normal;
     };
-    for (const Case& paint :
-         {Case{kWhite, true}, Case{{89, 89, 89, 255}, true}, Case{{255, 255, 255, 170}, true},
-          Case{{10, 200, 90, 100}, true},
-          Case{{89, 120, 7, 255}, false}, Case{{30, 60, 250, 40}, true, BlendMode::Additive}}) {
+    for (const Case& paint : {Case{kWhite, true}, Case{{89, 89, 89, 255}, true}, Case{{255, 255, 255, 170}, true},
+                              Case{{10, 200, 90, 100}, true}, Case{{89, 120, 7, 255}, false},
+                              Case{{30, 60, 250, 40}, true, BlendMode::Additive}}) {
         const Image below = noise(0);
         const Image picture = noise(paint.blends ? 0 : 0xFF000000);
         Image sdl = below;

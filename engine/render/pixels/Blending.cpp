@@ -60,9 +60,9 @@ private:
     static Four widen(FourChannels four) { return __builtin_convertvector(four, Four); }
 };
 
-/// Four pixels as their sixteen bytes, which are worked on two pixels at a time, with each channel in sixteen bits.
-/// Every step maps to one instruction of the narrowest SIMD units.
-struct Four {
+/// Four pixels as their sixteen bytes, which are worked on two pixels at a time with each channel in sixteen bits: a
+/// width that the narrowest SIMD units take whole.
+struct FourPixels {
     using Bytes = uint8_t __attribute__((vector_size(4 * sizeof(uint32_t))));
     using Channels = uint16_t __attribute__((vector_size(4 * sizeof(uint32_t))));
     static constexpr size_t kCount = 4;
@@ -198,15 +198,16 @@ void blendOver(const Image& picture, int left, int top, Image& target, const Pix
         const uint32_t* source = picture.row(top + y) + left;
         const auto width = static_cast<size_t>(area.width);
         size_t x = 0;
-        for (; x + Four::kCount <= width; x += Four::kCount)
-            Four::store(row + x, Four::blendOver(Four::load(source + x), Four::load(row + x)));
+        for (; x + FourPixels::kCount <= width; x += FourPixels::kCount)
+            FourPixels::store(row + x, FourPixels::blendOver(FourPixels::load(source + x), FourPixels::load(row + x)));
         // The last few pixels take the same steps, with room to spare.
         if (const size_t remaining = width - x; remaining > 0) {
-            std::array<uint32_t, Four::kCount> sourceRest{};
-            std::array<uint32_t, Four::kCount> rowRest{};
+            std::array<uint32_t, FourPixels::kCount> sourceRest{};
+            std::array<uint32_t, FourPixels::kCount> rowRest{};
             std::copy_n(source + x, remaining, sourceRest.data());
             std::copy_n(row + x, remaining, rowRest.data());
-            Four::store(rowRest.data(), Four::blendOver(Four::load(sourceRest.data()), Four::load(rowRest.data())));
+            FourPixels::store(rowRest.data(), FourPixels::blendOver(FourPixels::load(sourceRest.data()),
+                                                                    FourPixels::load(rowRest.data())));
             std::copy_n(rowRest.data(), remaining, row + x);
         }
     }
