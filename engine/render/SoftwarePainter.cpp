@@ -223,10 +223,18 @@ const Image& SoftwarePainter::getTinted(const DrawCommand& command, bool premult
 }
 
 void SoftwarePainter::forgetUnusedPictures(const DrawList& frame) {
-    // Looking up every picture of the frame costs more than painting a still one, so those that show are found once
-    // in so many frames, and a picture that goes is kept up to that many frames longer.
-    if (m_keepsFitted && m_frame % kFramesKept != 0)
-        return;
+    // Looking up every picture of the frame costs more than painting a still one, so those that show are found only
+    // once in as many frames as the shortest stay. One that is painted is marked as it is fetched.
+    if (m_frame % kFramesKept == 0)
+        markShownPictures(frame);
+    std::erase_if(m_fitted, [&](const auto& entry) {
+        const Image& image = entry.second.image;
+        const bool small = int64_t{image.getWidth()} * image.getHeight() <= kSmallArea;
+        return entry.second.lastFrame + (small ? kSmallFramesKept : kFramesKept) < m_frame;
+    });
+}
+
+void SoftwarePainter::markShownPictures(const DrawList& frame) {
     for (const DrawCommand& command : frame.commands) {
         if (!command.texture || !command.triangles.empty() || (!needsFitting(command) && !isTinted(command)))
             continue;
@@ -235,11 +243,6 @@ void SoftwarePainter::forgetUnusedPictures(const DrawList& frame) {
                 found->second.lastFrame = m_frame;
         }
     }
-    std::erase_if(m_fitted, [&](const auto& entry) {
-        const Image& image = entry.second.image;
-        const bool small = int64_t{image.getWidth()} * image.getHeight() <= kSmallArea;
-        return entry.second.lastFrame + (small ? kSmallFramesKept : kFramesKept) < m_frame;
-    });
 }
 
 } // namespace engine

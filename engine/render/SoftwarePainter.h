@@ -41,6 +41,7 @@ private:
     const Image& getFitted(const DrawCommand& command);
     const Image& getTinted(const DrawCommand& command, bool premultiplied);
     void forgetUnusedPictures(const DrawList& frame);
+    void markShownPictures(const DrawList& frame);
 
     std::map<Fit, FittedPicture> m_fitted;
     /// The commands up to the dimming layer as last painted, and their picture.
