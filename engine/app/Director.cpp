@@ -109,7 +109,9 @@ void Director::releaseKeptObjects() {
 
 DrawList Director::recordFrame() const {
     const Transform view = getViewTransform();
-    Renderer renderer({0, 0, static_cast<int>(m_frameSize.width), static_cast<int>(m_frameSize.height)}, view);
+    // A frame is mostly like the one before.
+    Renderer renderer({0, 0, static_cast<int>(m_frameSize.width), static_cast<int>(m_frameSize.height)}, view,
+                      m_commandsRecorded);
     renderer.fillRect(view.inverse().boundsOf({0, 0, m_frameSize.width, m_frameSize.height}), kBlack);
     renderer.clip({0, 0, getWinSize().width, getWinSize().height});
     if (m_change)
@@ -117,7 +119,9 @@ DrawList Director::recordFrame() const {
                        *m_scene);
     else if (m_scene)
         m_scene->visit(renderer);
-    return renderer.finish();
+    DrawList frame = renderer.finish();
+    m_commandsRecorded = frame.commands.size();
+    return frame;
 }
 
 Image Director::captureFrame() const {

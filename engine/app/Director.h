@@ -85,6 +85,8 @@ private:
     std::optional<SceneChange> m_next;
     std::optional<SceneChange> m_change;
     std::vector<RefPtr<Ref>> m_kept;
+    /// How many commands the last frame took; recording one changes nothing that shows.
+    mutable size_t m_commandsRecorded = 0;
     std::atomic<bool> m_animating = true;
     std::atomic<bool> m_ended = false;
 };

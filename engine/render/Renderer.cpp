@@ -79,8 +79,10 @@ Color modulate(Color a, Color b) {
     return b == kWhite ? a : Color{times(a.r, b.r), times(a.g, b.g), times(a.b, b.b), times(a.a, b.a)};
 }
 
-Renderer::Renderer(PixelRect surface, const Transform& view)
-    : m_list{surface}, m_state{view, kWhite, surface}, m_pixelsPerPoint(view.xAxis.length()) {}
+Renderer::Renderer(PixelRect surface, const Transform& view, size_t expected)
+    : m_list{surface}, m_state{view, kWhite, surface}, m_pixelsPerPoint(view.xAxis.length()) {
+    m_list.commands.reserve(expected);
+}
 
 void Renderer::clip(const Rect& rect) {
     m_state.clip = m_state.clip.intersection(snapToPixels(m_state.transform.boundsOf(rect)));

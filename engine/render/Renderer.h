@@ -13,8 +13,8 @@ public:
     /// Puts the renderer's transform, tint and clip back when it ends.
     class Scope;
 
-    /// `view` takes points to the pixels of the surface.
-    Renderer(PixelRect surface, const Transform& view);
+    /// `view` takes points to the pixels of the surface. Room is made for `expected` commands at once.
+    Renderer(PixelRect surface, const Transform& view, size_t expected = 0);
     [[nodiscard]] DrawList finish() { return std::move(m_list); }
 
     [[nodiscard]] float getPixelsPerPoint() const { return m_pixelsPerPoint; }

@@ -22,7 +22,7 @@ constexpr int64_t kSmallArea = int64_t{64} * 64;
 // A screen that turns or zooms brings every picture to a new size in each frame. Of the pictures that the last frame
 // did not show, a painter keeps those shown most recently up to this much, of which the hub's twinkling stars need a
 // few hundred kilobytes.
-constexpr int64_t kUnpaintedBytesKept = int64_t{2} << 20;
+constexpr int64_t kUnshownBytesKept = int64_t{2} << 20;
 // A picture blown up far beyond the surface is sampled where it shows instead.
 constexpr int64_t kMaxFittedSurfaces = 3;
 
@@ -73,20 +73,34 @@ void blit(const Image& picture, int left, int top, const DrawCommand& command, I
     const SDL_BlendMode mode = blendModeOf(command);
     if (tinted && mode == SDL_BLENDMODE_BLEND)
         return blendPremultiplied(picture, source.x, source.y, target, destination);
+    if (tinted || (command.color == kWhite && mode == SDL_BLENDMODE_NONE))
+        return copyArea(picture, source.x, source.y, target, destination);
+    if (command.color == kWhite && mode == SDL_BLENDMODE_BLEND)
+        return blendOver(picture, source.x, source.y, target, destination);
     const Surface surface = surfaceOver(picture);
-    if (tinted) {
-        SDL_SetSurfaceBlendMode(surface.get(), SDL_BLENDMODE_NONE);
-        const SDL_Rect from = toSdl(source);
-        SDL_Rect to = toSdl(destination);
-        SDL_BlitSurface(surface.get(), &from, surfaceOver(target).get(), &to);
-        return;
-    }
     SDL_SetSurfaceBlendMode(surface.get(), mode);
     SDL_SetSurfaceColorMod(surface.get(), command.color.r, command.color.g, command.color.b);
     SDL_SetSurfaceAlphaMod(surface.get(), command.color.a);
     const SDL_Rect from = toSdl(source);
     SDL_Rect to = toSdl(destination);
     SDL_BlitSurface(surface.get(), &from, surfaceOver(target).get(), &to);
+}
+
+/// A quad is painted as a picture, unless it would have to be brought to a size too large to keep: that one is
+/// painted by its triangles, as a mesh is.
+bool paintsAsPicture(const DrawCommand& command, const PixelRect& surface) {
+    return command.triangles.empty() &&
+           (!needsFitting(command) || areaOf(command.bounds) <= kMaxFittedSurfaces * areaOf(surface));
+}
+
+/// Whether the command paints every pixel of the area over whatever lies there, so that nothing before it shows.
+bool hides(const DrawCommand& command, const PixelRect& area, const PixelRect& surface) {
+    if (!paintsAsPicture(command, surface) || blendModeOf(command) != SDL_BLENDMODE_NONE ||
+        command.visibleArea().intersection(area) != area)
+        return false;
+    // A region that reaches beyond its picture paints only what lies within, unless it is brought to size.
+    return !command.texture || needsFitting(command) ||
+           command.texture->getImage().getBounds().intersection(command.source) == command.source;
 }
 
 bool covers(const DrawCommand& command, const PixelRect& surface) {
@@ -142,23 +156,24 @@ void SoftwarePainter::paintOnce(const DrawList& frame, Image& target, const Pixe
 }
 
 void SoftwarePainter::paintPart(const DrawList& frame, size_t first, Image& target, const PixelRect& area) {
-    if (first > 0) {
-        const PixelRect shown = area.intersection(target.getBounds());
-        for (int y = shown.y; y < shown.y + shown.height; ++y)
-            std::copy_n(m_dimmedPicture.row(y) + shown.x, shown.width, target.row(y) + shown.x);
-    }
-    for (const DrawCommand& command : std::span(frame.commands).subspan(first)) {
-        const PixelRect visible = command.visibleArea().intersection(area).intersection(target.getBounds());
+    const PixelRect shown = area.intersection(target.getBounds());
+    if (shown.isEmpty())
+        return;
+    // What lies under the last command that hides the whole part is not painted at all.
+    const std::span commands = std::span(frame.commands).subspan(first);
+    const auto hider = std::find_if(commands.rbegin(), commands.rend(),
+                                    [&](const DrawCommand& command) { return hides(command, shown, frame.surface); });
+    const bool isHidden = hider != commands.rend();
+    if (!isHidden && first > 0)
+        copyArea(m_dimmedPicture, shown.x, shown.y, target, shown);
+    const size_t start = isHidden ? static_cast<size_t>(std::distance(hider, commands.rend())) - 1 : 0;
+    for (const DrawCommand& command : commands.subspan(start)) {
+        const PixelRect visible = command.visibleArea().intersection(shown);
         if (visible.isEmpty())
             continue;
-        // A quad is painted as a picture, unless it would have to be brought to a size too large to keep: that one
-        // is painted by its triangles, as a mesh is.
-        const bool isQuad = command.triangles.empty();
-        const bool asPicture =
-            isQuad && (!needsFitting(command) || areaOf(command.bounds) <= kMaxFittedSurfaces * areaOf(frame.surface));
-        if (isQuad && !command.texture)
+        if (command.triangles.empty() && !command.texture)
             fillArea(target, visible, command.color, command.blendMode);
-        else if (asPicture)
+        else if (paintsAsPicture(command, frame.surface))
             paintPicture(command, target, visible);
         else
             paintTriangles(target, command, visible);
@@ -190,6 +205,7 @@ SoftwarePainter::Fit SoftwarePainter::fitOf(const DrawCommand& command, bool tin
 
 const Image& SoftwarePainter::getFitted(const DrawCommand& command) {
     FittedPicture& fitted = m_fitted[fitOf(command)];
+    fitted.lastFrame = m_frame;
     if (!fitted.texture) {
         fitted.texture = command.texture;
         fitted.image =
@@ -201,6 +217,7 @@ const Image& SoftwarePainter::getFitted(const DrawCommand& command) {
 
 const Image& SoftwarePainter::getTinted(const DrawCommand& command, bool premultiplied) {
     FittedPicture& tinted = m_fitted[fitOf(command, true)];
+    tinted.lastFrame = m_frame;
     if (!tinted.texture) {
         const bool fits = needsFitting(command);
         const Image& picture = fits ? getFitted(command) : command.texture->getImage();
@@ -211,6 +228,21 @@ const Image& SoftwarePainter::getTinted(const DrawCommand& command, bool premult
 }
 
 void SoftwarePainter::forgetUnusedPictures(const DrawList& frame) {
+    // Looking up every picture of the frame costs more than painting a still one, so those that show are found only
+    // once in as many frames as the shortest stay. One that is painted is marked as it is fetched.
+    const bool marks = m_frame % kFramesKept == 0;
+    if (marks)
+        markShownPictures(frame);
+    std::erase_if(m_fitted, [&](const auto& entry) {
+        const bool small = areaOf(entry.second.image.getBounds()) <= kSmallArea;
+        return entry.second.lastFrame + (small ? kSmallFramesKept : kFramesKept) < m_frame;
+    });
+    // Only then is every picture that the frame shows known.
+    if (marks)
+        forgetUnshownBeyondLimit();
+}
+
+void SoftwarePainter::markShownPictures(const DrawList& frame) {
     for (const DrawCommand& command : frame.commands) {
         if (!command.texture || !command.triangles.empty() || (!needsFitting(command) && !isTinted(command)))
             continue;
@@ -219,21 +251,19 @@ void SoftwarePainter::forgetUnusedPictures(const DrawList& frame) {
                 found->second.lastFrame = m_frame;
         }
     }
-    std::erase_if(m_fitted, [&](const auto& entry) {
-        const bool small = areaOf(entry.second.image.getBounds()) <= kSmallArea;
-        return entry.second.lastFrame + (small ? kSmallFramesKept : kFramesKept) < m_frame;
-    });
+}
 
-    std::vector<std::map<Fit, FittedPicture>::iterator> unpainted;
+void SoftwarePainter::forgetUnshownBeyondLimit() {
+    std::vector<std::map<Fit, FittedPicture>::iterator> unshown;
     for (auto entry = m_fitted.begin(); entry != m_fitted.end(); ++entry) {
         if (entry->second.lastFrame < m_frame)
-            unpainted.push_back(entry);
+            unshown.push_back(entry);
     }
-    std::ranges::sort(unpainted, std::greater(), [](const auto& entry) { return entry->second.lastFrame; });
+    std::ranges::sort(unshown, std::greater(), [](const auto& entry) { return entry->second.lastFrame; });
     int64_t bytes = 0;
-    for (const auto& entry : unpainted) {
+    for (const auto& entry : unshown) {
         bytes += areaOf(entry->second.image.getBounds()) * int64_t{sizeof(uint32_t)};
-        if (bytes > kUnpaintedBytesKept)
+        if (bytes > kUnshownBytesKept)
             m_fitted.erase(entry);
     }
 }

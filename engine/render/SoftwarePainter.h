@@ -44,6 +44,9 @@ private:
     const Image& getFitted(const DrawCommand& command);
     const Image& getTinted(const DrawCommand& command, bool premultiplied);
     void forgetUnusedPictures(const DrawList& frame);
+    void markShownPictures(const DrawList& frame);
+    /// Of the pictures that the frame does not show, keeps only those shown most recently, up to a limit.
+    void forgetUnshownBeyondLimit();
 
     std::map<Fit, FittedPicture> m_fitted;
     /// The commands up to the dimming layer as last painted, and their picture.

@@ -55,13 +55,17 @@ TEST(SurfaceTest, PicturesOfEveryFormatReadAlike) {
 }
 
 // The painter's own loops stand in for SDL's, so that a picture looks the same whichever path paints it.
-TEST(BlendingTest, FillsAndTintedCopiesGiveSdlsPixels) {
+TEST(BlendingTest, FillsCopiesAndBlendsGiveSdlsPixels) {
     std::minstd_rand random(7);
+    // Alphas step by eleven, so that every row holds some of them and clear and solid pixels are among them.
+    uint32_t alpha = 0;
     const auto noise = [&](uint32_t alphaBits) {
         Image image(37, 5);
         for (int y = 0; y < image.getHeight(); ++y)
-            std::generate_n(image.row(y), image.getWidth(),
-                            [&] { return static_cast<uint32_t>(random()) | alphaBits; });
+            std::generate_n(image.row(y), image.getWidth(), [&] {
+                alpha = (alpha + 11) % 256;
+                return (static_cast<uint32_t>(random()) & 0xFFFFFF) | alpha << 24 | alphaBits;
+            });
         return image;
     };
     const PixelRect area{2, 1, 33, 3};
@@ -70,9 +74,9 @@ TEST(BlendingTest, FillsAndTintedCopiesGiveSdlsPixels) {
         bool blends;
         BlendMode mode = BlendMode::Normal;
     };
-    for (const Case& paint :
-         {Case{{89, 89, 89, 255}, true}, Case{{255, 255, 255, 170}, true}, Case{{10, 200, 90, 100}, true},
-          Case{{89, 120, 7, 255}, false}, Case{{30, 60, 250, 40}, true, BlendMode::Additive}}) {
+    for (const Case& paint : {Case{kWhite, true}, Case{{89, 89, 89, 255}, true}, Case{{255, 255, 255, 170}, true},
+                              Case{{10, 200, 90, 100}, true}, Case{{89, 120, 7, 255}, false},
+                              Case{{30, 60, 250, 40}, true, BlendMode::Additive}}) {
         const Image below = noise(0);
         const Image picture = noise(paint.blends ? 0 : 0xFF000000);
         Image sdl = below;
@@ -100,12 +104,12 @@ TEST(BlendingTest, FillsAndTintedCopiesGiveSdlsPixels) {
         SDL_Rect to = rect;
         SDL_BlitSurface(source.get(), &from, target.get(), &to);
         const Image tinted = tintedCopy(picture, {1, 0, area.width, area.height}, paint.color, paint.blends);
-        if (paint.blends) {
+        if (paint.color == kWhite)
+            blendOver(picture, 1, 0, ours, area);
+        else if (paint.blends)
             blendPremultiplied(tinted, 0, 0, ours, area);
-        } else {
-            for (int y = 0; y < area.height; ++y)
-                std::copy_n(tinted.row(y), area.width, ours.row(area.y + y) + area.x);
-        }
+        else
+            copyArea(tinted, 0, 0, ours, area);
         EXPECT_TRUE(ours == sdl) << "copy " << paint.color.r << "," << paint.color.a;
     }
 }

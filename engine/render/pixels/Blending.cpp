@@ -1,6 +1,7 @@
 #include "engine/render/pixels/Blending.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <span>
 
@@ -57,6 +58,52 @@ struct Eight {
 
 private:
     static Four widen(FourChannels four) { return __builtin_convertvector(four, Four); }
+};
+
+/// Four pixels as their sixteen bytes, which are worked on two pixels at a time with each channel in sixteen bits: a
+/// width that the narrowest SIMD units take whole.
+struct FourPixels {
+    using Bytes = uint8_t __attribute__((vector_size(4 * sizeof(uint32_t))));
+    using Channels = uint16_t __attribute__((vector_size(4 * sizeof(uint32_t))));
+    static constexpr size_t kCount = 4;
+
+    static Bytes load(const uint32_t* pixels) {
+        Bytes bytes;
+        std::memcpy(&bytes, pixels, sizeof(bytes));
+        return bytes;
+    }
+    static void store(uint32_t* pixels, Bytes bytes) { std::memcpy(pixels, &bytes, sizeof(bytes)); }
+
+    /// What SDL's blended copy gives: each share is rounded down by itself, the picture's alpha counts as a full
+    /// channel, a clear pixel leaves what lies below and a solid one takes its place.
+    static Bytes blendOver(Bytes source, Bytes below) {
+        const auto mix = [](Channels picture, Channels under) {
+            // Bytes run blue, green, red, alpha in each pixel.
+            const Channels alpha = __builtin_shufflevector(picture, picture, 3, 3, 3, 3, 7, 7, 7, 7);
+            const Channels full = Channels{} + static_cast<uint16_t>(kFullChannel);
+            const Channels alphaLanes{0, 0, 0, kFullChannel, 0, 0, 0, kFullChannel};
+            const Channels shares = (picture & ~alphaLanes) | alphaLanes;
+            const Channels mixed = ((shares * alpha) >> 8) + ((under * (full - alpha)) >> 8);
+            const auto clear = reinterpret_cast<Channels>(alpha == 0);
+            const auto solid = reinterpret_cast<Channels>(alpha == full);
+            return (under & clear) | (picture & solid) | (mixed & ~(clear | solid));
+        };
+        return narrowed(mix(widened<0>(source), widened<0>(below)), mix(widened<1>(source), widened<1>(below)));
+    }
+
+private:
+    /// The first or second pair of pixels.
+    template <int kPair>
+    static Channels widened(Bytes bytes) {
+        constexpr int k = 8 * kPair;
+        const Bytes interleaved = __builtin_shufflevector(bytes, Bytes{}, k, 16, k + 1, 17, k + 2, 18, k + 3, 19, k + 4,
+                                                          20, k + 5, 21, k + 6, 22, k + 7, 23);
+        return reinterpret_cast<Channels>(interleaved);
+    }
+    static Bytes narrowed(Channels first, Channels second) {
+        return __builtin_shufflevector(reinterpret_cast<Bytes>(first), reinterpret_cast<Bytes>(second), 0, 2, 4, 6, 8,
+                                       10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30);
+    }
 };
 
 /// A product of two channels brought back to one, rounded down: the division by 255 without dividing, exact for every
@@ -138,6 +185,32 @@ Image tintedCopy(const Image& picture, const PixelRect& region, Color tint, bool
                      });
     }
     return copy;
+}
+
+void copyArea(const Image& picture, int left, int top, Image& target, const PixelRect& area) {
+    for (int y = 0; y < area.height; ++y)
+        std::copy_n(picture.row(top + y) + left, area.width, target.row(area.y + y) + area.x);
+}
+
+void blendOver(const Image& picture, int left, int top, Image& target, const PixelRect& area) {
+    for (int y = 0; y < area.height; ++y) {
+        uint32_t* row = target.row(area.y + y) + area.x;
+        const uint32_t* source = picture.row(top + y) + left;
+        const auto width = static_cast<size_t>(area.width);
+        size_t x = 0;
+        for (; x + FourPixels::kCount <= width; x += FourPixels::kCount)
+            FourPixels::store(row + x, FourPixels::blendOver(FourPixels::load(source + x), FourPixels::load(row + x)));
+        // The last few pixels take the same steps, with room to spare.
+        if (const size_t remaining = width - x; remaining > 0) {
+            std::array<uint32_t, FourPixels::kCount> sourceRest{};
+            std::array<uint32_t, FourPixels::kCount> rowRest{};
+            std::copy_n(source + x, remaining, sourceRest.data());
+            std::copy_n(row + x, remaining, rowRest.data());
+            FourPixels::store(rowRest.data(), FourPixels::blendOver(FourPixels::load(sourceRest.data()),
+                                                                    FourPixels::load(rowRest.data())));
+            std::copy_n(rowRest.data(), remaining, row + x);
+        }
+    }
 }
 
 void blendPremultiplied(const Image& picture, int left, int top, Image& target, const PixelRect& area) {
