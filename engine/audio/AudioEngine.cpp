@@ -67,23 +67,15 @@ struct Mixer {
 
 /// Null where the library or one of its functions is missing.
 const Mixer* openMixer() {
-    static const std::optional<Mixer> s_mixer = []() -> std::optional<Mixer> {
-        static const SharedLibrary library("libSDL2_mixer-2.0.so.0");
-        Mixer mixer;
-        const bool found = library.find(mixer.openAudio, "Mix_OpenAudio") &&
-                           library.find(mixer.closeAudio, "Mix_CloseAudio") &&
-                           library.find(mixer.allocateChannels, "Mix_AllocateChannels") &&
-                           library.find(mixer.loadWav, "Mix_LoadWAV_RW") &&
-                           library.find(mixer.freeChunk, "Mix_FreeChunk") &&
-                           library.find(mixer.playChannel, "Mix_PlayChannelTimed") &&
-                           library.find(mixer.haltChannel, "Mix_HaltChannel") &&
-                           library.find(mixer.playing, "Mix_Playing") && library.find(mixer.volume, "Mix_Volume") &&
-                           library.find(mixer.volumeMusic, "Mix_VolumeMusic") &&
-                           library.find(mixer.pauseMusic, "Mix_PauseMusic") &&
-                           library.find(mixer.resumeMusic, "Mix_ResumeMusic");
-        return found ? std::optional(mixer) : std::nullopt;
-    }();
-    return s_mixer ? &*s_mixer : nullptr;
+    return loadFunctions<Mixer>("libSDL2_mixer-2.0.so.0", [](const SharedLibrary& library, Mixer& mixer) {
+        return library.find(mixer.openAudio, "Mix_OpenAudio") && library.find(mixer.closeAudio, "Mix_CloseAudio") &&
+               library.find(mixer.allocateChannels, "Mix_AllocateChannels") &&
+               library.find(mixer.loadWav, "Mix_LoadWAV_RW") && library.find(mixer.freeChunk, "Mix_FreeChunk") &&
+               library.find(mixer.playChannel, "Mix_PlayChannelTimed") &&
+               library.find(mixer.haltChannel, "Mix_HaltChannel") && library.find(mixer.playing, "Mix_Playing") &&
+               library.find(mixer.volume, "Mix_Volume") && library.find(mixer.volumeMusic, "Mix_VolumeMusic") &&
+               library.find(mixer.pauseMusic, "Mix_PauseMusic") && library.find(mixer.resumeMusic, "Mix_ResumeMusic");
+    });
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -27,5 +28,17 @@ private:
 
     void* m_handle = nullptr;
 };
+
+/// The functions that `find(library, functions)` fills from the library of that file, opened at the first call and
+/// kept from then on; null where the library is missing or `find` fails. Each call site keeps a set of its own.
+template <typename Functions, typename Find>
+[[nodiscard]] const Functions* loadFunctions(const std::string& file, Find find) {
+    static const std::optional<Functions> s_functions = [&]() -> std::optional<Functions> {
+        static const SharedLibrary s_library(file);
+        Functions functions;
+        return find(s_library, functions) ? std::optional(functions) : std::nullopt;
+    }();
+    return s_functions ? &*s_functions : nullptr;
+}
 
 } // namespace engine

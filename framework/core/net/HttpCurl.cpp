@@ -5,7 +5,6 @@
 #include <curl/curl.h>
 
 #include <memory>
-#include <optional>
 
 namespace qel {
 namespace {
@@ -29,18 +28,13 @@ struct Curl {
 
 /// Null where the library, one of its functions or its global start is missing.
 const Curl* openCurl() {
-    static const std::optional<Curl> s_curl = []() -> std::optional<Curl> {
-        static const engine::SharedLibrary library("libcurl.so.4");
-        Curl curl;
+    return engine::loadFunctions<Curl>("libcurl.so.4", [](const engine::SharedLibrary& library, Curl& curl) {
         decltype(&curl_global_init) globalInit = nullptr;
-        const bool found = library.find(globalInit, "curl_global_init") && library.find(curl.init, "curl_easy_init") &&
-                           library.find(curl.setopt, "curl_easy_setopt") &&
-                           library.find(curl.perform, "curl_easy_perform") &&
-                           library.find(curl.getinfo, "curl_easy_getinfo") &&
-                           library.find(curl.cleanup, "curl_easy_cleanup");
-        return found && globalInit(CURL_GLOBAL_DEFAULT) == CURLE_OK ? std::optional(curl) : std::nullopt;
-    }();
-    return s_curl ? &*s_curl : nullptr;
+        return library.find(globalInit, "curl_global_init") && library.find(curl.init, "curl_easy_init") &&
+               library.find(curl.setopt, "curl_easy_setopt") && library.find(curl.perform, "curl_easy_perform") &&
+               library.find(curl.getinfo, "curl_easy_getinfo") && library.find(curl.cleanup, "curl_easy_cleanup") &&
+               globalInit(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    });
 }
 
 size_t appendToString(char* bytes, size_t size, size_t count, void* out) {
@@ -79,8 +73,8 @@ bool perform(const std::string& url, const std::string* postBody, std::string& o
 
     long status = 0;
     return curl->perform(handle.get()) == CURLE_OK &&
-           curl->getinfo(handle.get(), CURLINFO_RESPONSE_CODE, &status) == CURLE_OK &&
-           status >= kFirstSuccessStatus && status <= kLastSuccessStatus;
+           curl->getinfo(handle.get(), CURLINFO_RESPONSE_CODE, &status) == CURLE_OK && status >= kFirstSuccessStatus &&
+           status <= kLastSuccessStatus;
 }
 
 } // namespace
