@@ -13,6 +13,14 @@
 
 namespace engine {
 
+namespace {
+
+// The steps after which a window's last frame and its painter's pictures of a size no longer hold what only the old
+// scene showed: the frame goes with the next, and a large picture brought to size a few frames after it last showed.
+constexpr int kStepsUntilPaintersLetGo = 12;
+
+} // namespace
+
 Director& Director::getInstance() {
     static Renewable<Director> instance;
     return *instance;
@@ -68,8 +76,11 @@ void Director::step(float seconds) {
         finishSceneChange();
     Scheduler::getInstance().update(seconds);
     releaseKeptObjects();
-    // What the old scene alone showed goes with it.
+    // What the old scene alone showed goes with it. A window still holds the last frame that it showed, and its
+    // painter the pictures that it brought to size for a few frames more, so those go a few steps later.
     if (changed)
+        m_stepsToRelease = kStepsUntilPaintersLetGo;
+    if (changed || (m_stepsToRelease > 0 && --m_stepsToRelease == 0))
         TextureCache::getInstance().removeUnusedTextures();
 }
 

@@ -85,6 +85,8 @@ private:
     std::optional<SceneChange> m_next;
     std::optional<SceneChange> m_change;
     std::vector<RefPtr<Ref>> m_kept;
+    /// Until the pictures that only the old scene showed are let go of once more, after a change of scene.
+    int m_stepsToRelease = 0;
     /// How many commands the last frame took; recording one changes nothing that shows.
     mutable size_t m_commandsRecorded = 0;
     std::atomic<bool> m_animating = true;

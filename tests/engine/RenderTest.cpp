@@ -317,10 +317,15 @@ TEST_F(RenderTest, AChangeOfSceneLetsGoOfThePicturesThatOnlyTheOldOneShowed) {
     next->addChild(Sprite::create(kept));
     director().replaceScene(next, Transition::FlipLeftOver, 0.5f);
     TextureCache& cache = TextureCache::getInstance();
-    stepSeconds(0.25f);
+    stepSeconds(0.1f);
+    EXPECT_NE(cache.getTexture(left), nullptr);
+    // A window holds the frame that it showed last until it shows the next.
+    DrawList shown = director().recordFrame();
+    stepSeconds(0.45f);
     EXPECT_NE(cache.getTexture(left), nullptr);
 
-    stepSeconds(0.5f);
+    shown = {};
+    stepSeconds(0.25f);
     EXPECT_EQ(cache.getTexture(left), nullptr);
     EXPECT_NE(cache.getTexture(kept), nullptr);
     EXPECT_NE(cache.getTexture(named), nullptr);

@@ -26,4 +26,28 @@ TEST(SharedLibrary, GivesTheFunctionsOfALibraryThatIsThereAndNothingOfOneThatIsN
     EXPECT_THAT(log.text(), testing::HasSubstr("error:SharedLibrary, cannot open libnosuchlibrary.so.1"));
 }
 
+TEST(SharedLibrary, FillsTheFunctionsOfACallSiteOnceAndNoneWhereOneIsMissing) {
+    struct Zlib {
+        decltype(&zlibVersion) version = nullptr;
+    };
+    int finds = 0;
+    const auto open = [&] {
+        return engine::loadFunctions<Zlib>("libz.so.1", [&](const SharedLibrary& library, Zlib& zlib) {
+            ++finds;
+            return library.find(zlib.version, "zlibVersion");
+        });
+    };
+    const Zlib* first = open();
+    ASSERT_NE(first, nullptr);
+    EXPECT_STREQ(first->version(), ZLIB_VERSION);
+    EXPECT_EQ(open(), first);
+    EXPECT_EQ(finds, 1);
+
+    EXPECT_EQ(engine::loadFunctions<Zlib>("libz.so.1",
+                                          [](const SharedLibrary& library, Zlib& zlib) {
+                                              return library.find(zlib.version, "noSuchFunction");
+                                          }),
+              nullptr);
+}
+
 } // namespace
