@@ -19,9 +19,9 @@ constexpr uint64_t kFramesKept = 4;
 // seconds; they cost little to keep until then.
 constexpr uint64_t kSmallFramesKept = 128;
 constexpr int64_t kSmallArea = int64_t{64} * 64;
-// A screen that turns or zooms brings every picture to a new size in each frame. Of the pictures that the last frame
-// did not show, a painter keeps those shown most recently up to this much, of which the hub's twinkling stars need a
-// few hundred kilobytes.
+// A screen that turns or zooms brings every picture to a new size in each frame. Of the pictures that a frame in which
+// it looks up what shows does not show, a painter keeps those shown most recently up to this much, of which the hub's
+// twinkling stars need a few hundred kilobytes; the frames between may add their own sizes until the next look-up.
 constexpr int64_t kUnshownBytesKept = int64_t{2} << 20;
 // A picture blown up far beyond the surface is sampled where it shows instead.
 constexpr int64_t kMaxFittedSurfaces = 3;
