@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <type_traits>
 
 namespace engine {
 
@@ -30,9 +31,11 @@ private:
 };
 
 /// The functions that `find(library, functions)` fills from the library of that file, opened at the first call and
-/// kept from then on; null where the library is missing or `find` fails. Each call site keeps a set of its own.
+/// kept from then on; null where the library is missing or `find` fails. Each call site keeps a set of its own, since
+/// its lambda is of a type of its own.
 template <typename Functions, typename Find>
 [[nodiscard]] const Functions* loadFunctions(const std::string& file, Find find) {
+    static_assert(std::is_class_v<Find>, "a plain function could serve two call sites, which would share one set");
     static const std::optional<Functions> s_functions = [&]() -> std::optional<Functions> {
         static const SharedLibrary s_library(file);
         Functions functions;
