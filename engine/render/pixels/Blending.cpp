@@ -10,6 +10,8 @@ namespace engine {
 namespace {
 
 constexpr uint32_t kFullChannel = 255;
+/// Shifting a product of two channels by this divides it by 256, rounding down, as SDL's blended copy does.
+constexpr int kChannelBits = 8;
 // Where each channel stands in a pixel.
 constexpr int kAlpha = 24;
 constexpr int kRed = 16;
@@ -83,7 +85,7 @@ struct FourPixels {
             const Channels full = Channels{} + static_cast<uint16_t>(kFullChannel);
             const Channels alphaLanes{0, 0, 0, kFullChannel, 0, 0, 0, kFullChannel};
             const Channels shares = (picture & ~alphaLanes) | alphaLanes;
-            const Channels mixed = ((shares * alpha) >> 8) + ((under * (full - alpha)) >> 8);
+            const Channels mixed = ((shares * alpha) >> kChannelBits) + ((under * (full - alpha)) >> kChannelBits);
             const auto clear = reinterpret_cast<Channels>(alpha == 0);
             const auto solid = reinterpret_cast<Channels>(alpha == full);
             return (under & clear) | (picture & solid) | (mixed & ~(clear | solid));
@@ -111,7 +113,7 @@ private:
 template <typename Channels>
 Channels scaledBy(Channels a, Channels b) {
     const Channels product = a * b;
-    return (product + 1 + (product >> 8)) >> 8;
+    return (product + 1 + (product >> kChannelBits)) >> kChannelBits;
 }
 
 /// Runs a step on every pixel of a row, given the one of the other row at its place: eight at a time, then one at a
