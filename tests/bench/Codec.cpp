@@ -69,14 +69,22 @@ std::string inflated(const std::string& body, size_t size) {
 }
 
 template <typename Work>
-double medianTime(Work&& work) {
-    std::vector<double> times;
+double secondsOf(const Work& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// The median times of two pieces of work, taking turns so that a neighbour's work on the machine slows both alike.
+template <typename Game, typename Floor>
+CodecTimes medianTimes(const Game& game, const Floor& floor) {
+    std::vector<double> gameTimes;
+    std::vector<double> floorTimes;
     for (int round = 0; round < kRounds; ++round) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        gameTimes.push_back(secondsOf(game));
+        floorTimes.push_back(secondsOf(floor));
     }
-    return percentile(std::move(times), 0.5);
+    return {percentile(std::move(gameTimes), 0.5), percentile(std::move(floorTimes), 0.5)};
 }
 
 } // namespace
@@ -92,13 +100,12 @@ CodecTimes measureCodec(int matches) {
     const std::string replyBody = *qel::WireCoding::ofServer().pack(replyText);
     const qel::JsonProtocolCoder& coder = qel::JsonProtocolCoder::getDefaultInstance();
 
-    CodecTimes times;
-    times.game = medianTime([&] {
+    const auto game = [&] {
         std::string text;
         coder.encode(request, text);
         if (!client.pack(std::move(text)) || !coder.decode(client.unpack(replyBody)))
             throw std::runtime_error("the game's codec failed");
-    });
+    };
 
     // The same texts through jsoncpp's own writer and reader, and zlib.
     Json::Value requestValue;
@@ -109,7 +116,7 @@ CodecTimes measureCodec(int matches) {
     writerBuilder["indentation"] = "   ";
     const std::unique_ptr<Json::StreamWriter> writer(writerBuilder.newStreamWriter());
     const std::unique_ptr<Json::CharReader> reader(Json::CharReaderBuilder().newCharReader());
-    times.floor = medianTime([&] {
+    const auto floor = [&] {
         std::ostringstream out;
         writer->write(requestValue, &out);
         const std::string body = deflated(out.str());
@@ -117,8 +124,8 @@ CodecTimes measureCodec(int matches) {
         Json::Value root;
         if (body.empty() || !reader->parse(text.data(), text.data() + text.size(), &root, nullptr))
             throw std::runtime_error("jsoncpp failed");
-    });
-    return times;
+    };
+    return medianTimes(game, floor);
 }
 
 } // namespace bench
