@@ -95,8 +95,9 @@ bool paintsAsPicture(const DrawCommand& command, const PixelRect& surface) {
 
 /// Whether the command paints every pixel of the area over whatever lies there, so that nothing before it shows.
 bool hides(const DrawCommand& command, const PixelRect& area, const PixelRect& surface) {
-    if (!paintsAsPicture(command, surface) || blendModeOf(command) != SDL_BLENDMODE_NONE ||
-        command.visibleArea().intersection(area) != area)
+    // Most commands are told apart by their place alone, before their texture is looked at.
+    if (command.visibleArea().intersection(area) != area || !paintsAsPicture(command, surface) ||
+        blendModeOf(command) != SDL_BLENDMODE_NONE)
         return false;
     // A region that reaches beyond its picture paints only what lies within, unless it is brought to size.
     return !command.texture || needsFitting(command) ||
@@ -195,6 +196,12 @@ void SoftwarePainter::paintPicture(const DrawCommand& command, Image& target, co
         m_fitted.erase(fitOf(command));
 }
 
+size_t SoftwarePainter::HashFit::operator()(const Fit& fit) const {
+    size_t hash = std::hash<const Texture*>()(std::get<0>(fit));
+    std::apply([&](const Texture*, auto... fields) { ((hash = hash * 31 + static_cast<size_t>(fields)), ...); }, fit);
+    return hash;
+}
+
 SoftwarePainter::Fit SoftwarePainter::fitOf(const DrawCommand& command, bool tinted) {
     return {command.texture.get(), command.source.x,
             command.source.y,      command.source.width,
@@ -228,18 +235,18 @@ const Image& SoftwarePainter::getTinted(const DrawCommand& command, bool premult
 }
 
 void SoftwarePainter::forgetUnusedPictures(const DrawList& frame) {
-    // Looking up every picture of the frame costs more than painting a still one, so those that show are found only
-    // once in as many frames as the shortest stay. One that is painted is marked as it is fetched.
-    const bool marks = m_frame % kFramesKept == 0;
-    if (marks)
-        markShownPictures(frame);
+    // Looking up every picture of the frame costs more than painting a still one, so those that show are found, and
+    // those that no longer do forgotten, only once in as many frames as the shortest stay. One that is painted is
+    // marked as it is fetched.
+    if (m_frame % kFramesKept != 0)
+        return;
+    markShownPictures(frame);
     std::erase_if(m_fitted, [&](const auto& entry) {
         const bool small = areaOf(entry.second.image.getBounds()) <= kSmallArea;
         return entry.second.lastFrame + (small ? kSmallFramesKept : kFramesKept) < m_frame;
     });
     // Only then is every picture that the frame shows known.
-    if (marks)
-        forgetUnshownBeyondLimit();
+    forgetUnshownBeyondLimit();
 }
 
 void SoftwarePainter::markShownPictures(const DrawList& frame) {
@@ -254,7 +261,7 @@ void SoftwarePainter::markShownPictures(const DrawList& frame) {
 }
 
 void SoftwarePainter::forgetUnshownBeyondLimit() {
-    std::vector<std::map<Fit, FittedPicture>::iterator> unshown;
+    std::vector<decltype(m_fitted)::iterator> unshown;
     for (auto entry = m_fitted.begin(); entry != m_fitted.end(); ++entry) {
         if (entry->second.lastFrame < m_frame)
             unshown.push_back(entry);

@@ -3,9 +3,9 @@
 #include "engine/render/DrawList.h"
 
 #include <cstdint>
-#include <map>
 #include <span>
 #include <tuple>
+#include <unordered_map>
 
 namespace engine {
 
@@ -34,6 +34,9 @@ private:
     };
     /// The texture, the source rectangle, the size painted, the flips and the tint, white for none.
     using Fit = std::tuple<const Texture*, int, int, int, int, int, int, bool, bool, uint32_t>;
+    struct HashFit {
+        size_t operator()(const Fit& fit) const;
+    };
 
     /// Paints the commands from `first` on; those before come from the picture of what lies under the dimming layer.
     void paintPart(const DrawList& frame, size_t first, Image& target, const PixelRect& area);
@@ -48,7 +51,7 @@ private:
     /// Of the pictures that the frame does not show, keeps only those shown most recently, up to a limit.
     void forgetUnshownBeyondLimit();
 
-    std::map<Fit, FittedPicture> m_fitted;
+    std::unordered_map<Fit, FittedPicture, HashFit> m_fitted;
     /// The commands up to the dimming layer as last painted, and their picture.
     DrawList m_dimmed;
     Image m_dimmedPicture;
