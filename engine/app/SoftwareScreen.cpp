@@ -1,5 +1,6 @@
 #include "engine/app/Screen.h"
 
+#include "engine/app/x11/X11Output.h"
 #include "engine/render/SoftwarePainter.h"
 #include "engine/render/Surface.h"
 
@@ -9,10 +10,21 @@ namespace engine {
 
 namespace {
 
+// Measured under Xvfb: up to about this many pixels in a frame, sending them straight to an X server costs less than
+// SDL's update, which waits for the server; beyond, their copy through the socket costs more than that wait.
+constexpr int64_t kMostPixelsSent = 12'000;
+
+int64_t countPixels(std::span<const PixelRect> parts) {
+    int64_t pixels = 0;
+    for (const PixelRect& part : parts)
+        pixels += int64_t{part.width} * part.height;
+    return pixels;
+}
+
 /// Paints what has changed in memory and copies that much to the window.
 class SoftwareScreen : public Screen {
 public:
-    explicit SoftwareScreen(SDL_Window* window) : m_window(window) {}
+    explicit SoftwareScreen(SDL_Window* window) : m_window(window), m_x11(X11Output::open(window)) {}
 
     [[nodiscard]] Size getSize() const override {
         const SDL_Surface* surface = SDL_GetWindowSurface(m_window);
@@ -23,6 +35,8 @@ public:
         if (m_canvas.getBounds() != frame.surface)
             m_canvas = Image(frame.surface.width, frame.surface.height, kBlack);
         m_painter.paint(frame, m_canvas, changed);
+        if (m_x11 && countPixels(changed) <= kMostPixelsSent)
+            return m_x11->send(m_canvas, changed);
 
         SDL_Surface* window = SDL_GetWindowSurface(m_window);
         const Surface canvas = surfaceOver(m_canvas);
@@ -40,6 +54,8 @@ public:
 
 private:
     SDL_Window* m_window;
+    /// Null where the window is not on an X server, or the server's pixels are laid out otherwise.
+    std::unique_ptr<X11Output> m_x11;
     SoftwarePainter m_painter;
     Image m_canvas;
 };

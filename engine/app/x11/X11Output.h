@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/render/Image.h"
+
+#include <memory>
+#include <span>
+
+struct SDL_Window;
+
+namespace engine {
+
+/// Sends parts of a picture in memory straight to a window of an X server. SDL's own update of a window's surface waits
+/// for the server after each one, and that round trip costs more processor time than the copy of a few small parts;
+/// these requests go out without waiting, each after the last, so that one sent before a later update of SDL's is
+/// never drawn over it.
+class X11Output {
+public:
+    /// Null unless the window is one of an X server that lays its pixels out as an `Image` does and libX11 is there.
+    [[nodiscard]] static std::unique_ptr<X11Output> open(SDL_Window* window);
+    ~X11Output();
+    X11Output(const X11Output&) = delete;
+    X11Output& operator=(const X11Output&) = delete;
+
+    /// Sends each part of the picture to the same place in the window, which has the picture's size.
+    void send(const Image& picture, std::span<const PixelRect> parts);
+
+private:
+    struct Connection;
+
+    explicit X11Output(std::unique_ptr<Connection> connection);
+
+    std::unique_ptr<Connection> m_connection;
+};
+
+} // namespace engine

@@ -1,0 +1,178 @@
+#include "engine/app/Application.h"
+#include "engine/app/Director.h"
+#include "engine/app/MainLoop.h"
+#include "engine/scene/Layer.h"
+
+#include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+using namespace engine;
+
+namespace {
+
+constexpr Color kBackdrop{255, 0, 0};
+constexpr Color kSpot{0, 0, 255};
+constexpr Color kOtherSpot{0, 255, 0};
+constexpr Color kOtherBackdrop{255, 255, 0};
+constexpr Size kWindowSize{120, 160};
+// More than the windows that the tests of one program open.
+constexpr Uint32 kWindowIds = 64;
+
+/// An X server of the test's own, on a display number that it picks itself and tells on a pipe.
+class VirtualDisplay {
+public:
+    VirtualDisplay() {
+        int told[2];
+        if (pipe(told) != 0)
+            throw std::runtime_error("cannot make a pipe");
+        m_server = fork();
+        if (m_server == 0) {
+            dup2(told[1], STDOUT_FILENO);
+            dup2(open("/dev/null", O_WRONLY), STDERR_FILENO);
+            execlp("Xvfb", "Xvfb", "-displayfd", "1", "-screen", "0", "320x320x24", "-nolisten", "tcp", nullptr);
+            _exit(127);
+        }
+        close(told[1]);
+        std::string number;
+        for (char digit = 0; read(told[0], &digit, 1) == 1 && digit != '\n';)
+            number += digit;
+        close(told[0]);
+        if (number.empty())
+            throw std::runtime_error("Xvfb did not start");
+        m_name = ":" + number;
+    }
+    ~VirtualDisplay() {
+        kill(m_server, SIGTERM);
+        waitpid(m_server, nullptr, 0);
+    }
+    VirtualDisplay(const VirtualDisplay&) = delete;
+    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+
+    [[nodiscard]] const std::string& getName() const { return m_name; }
+
+private:
+    pid_t m_server = -1;
+    std::string m_name;
+};
+
+/// A backdrop of one colour with a small spot on it.
+class Spotted : public Application {
+public:
+    RefPtr<LayerColor> backdrop;
+    RefPtr<LayerColor> spot;
+
+    bool onLaunched() override {
+        backdrop = LayerColor::create(kBackdrop);
+        spot = LayerColor::create(kSpot);
+        spot->setContentSize({10, 10});
+        spot->setPosition({20, 20});
+        backdrop->addChild(spot);
+        const auto scene = Scene::create();
+        scene->addChild(backdrop);
+        Director::getInstance().replaceScene(scene);
+        return true;
+    }
+    void onEnterBackground() override {}
+    void onEnterForeground() override {}
+};
+
+/// A window on a real X server, painted in software: small changes go to the server directly, large ones through SDL.
+class X11OutputTest : public testing::Test {
+protected:
+    X11OutputTest() {
+        // A window of a test before may have left SDL on another driver.
+        quitVideo();
+        if (const char* display = std::getenv("DISPLAY"))
+            m_displayBefore = display;
+        setenv("DISPLAY", m_display.getName().c_str(), 1);
+        setenv("SDL_VIDEODRIVER", "x11", 1);
+        setenv("SDL_VIDEO_EGL_DRIVER", "none", 1);
+        if (!m_loop->launch({.title = "test", .size = kWindowSize}))
+            throw std::runtime_error("no window");
+    }
+    ~X11OutputTest() override {
+        m_loop->enterBackground();
+        Director::getInstance().removeScenes();
+        // The window goes before the connection to the server that SDL closes.
+        m_loop.reset();
+        quitVideo();
+        if (m_displayBefore)
+            setenv("DISPLAY", m_displayBefore->c_str(), 1);
+        else
+            unsetenv("DISPLAY");
+    }
+
+    static void quitVideo() {
+        while (SDL_WasInit(SDL_INIT_VIDEO) != 0)
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    void runFrames(int count) {
+        for (int frame = 0; frame < count; ++frame)
+            m_loop->runFrame();
+    }
+
+    /// What the server shows at a point of the design. It is asked on the game's own connection, after all that the
+    /// game sent.
+    static Color shownAt(Vec2 point) {
+        SDL_SysWMinfo info;
+        SDL_VERSION(&info.version);
+        SDL_Window* window = nullptr;
+        for (Uint32 id = 1; !window && id < kWindowIds; ++id)
+            window = SDL_GetWindowFromID(id);
+        if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
+            return {};
+        const Vec2 pixel = Director::getInstance().getViewTransform().apply(point);
+        XImage* image = XGetImage(info.info.x11.display, info.info.x11.window, static_cast<int>(pixel.x),
+                                  static_cast<int>(pixel.y), 1, 1, AllPlanes, ZPixmap);
+        if (!image)
+            return {};
+        const unsigned long value = XGetPixel(image, 0, 0);
+        XDestroyImage(image);
+        return Color::rgb(static_cast<uint32_t>(value));
+    }
+
+    VirtualDisplay m_display;
+    std::optional<std::string> m_displayBefore;
+    Spotted m_game;
+    std::optional<MainLoop> m_loop{std::in_place, m_game};
+};
+
+TEST_F(X11OutputTest, SmallChangesAndLargeOnesReachTheServerInTheirOrder) {
+    const Vec2 inSpot{25, 25};
+    const Vec2 outside{80, 100};
+    runFrames(2);
+    EXPECT_EQ(shownAt(inSpot), kSpot);
+    EXPECT_EQ(shownAt(outside), kBackdrop);
+
+    // The spot alone changes, and goes to the server directly.
+    m_game.spot->setColor(kOtherSpot);
+    runFrames(1);
+    EXPECT_EQ(shownAt(inSpot), kOtherSpot);
+    EXPECT_EQ(shownAt(outside), kBackdrop);
+
+    // The whole window changes, through SDL, over what went directly.
+    m_game.spot->setVisible(false);
+    m_game.backdrop->setColor(kOtherBackdrop);
+    runFrames(1);
+    EXPECT_EQ(shownAt(inSpot), kOtherBackdrop);
+    EXPECT_EQ(shownAt(outside), kOtherBackdrop);
+
+    m_game.spot->setVisible(true);
+    runFrames(1);
+    EXPECT_EQ(shownAt(inSpot), kOtherSpot);
+    EXPECT_EQ(shownAt(outside), kOtherBackdrop);
+}
+
+} // namespace
