@@ -3,11 +3,13 @@
 #include "engine/app/MainLoop.h"
 #include "engine/scene/Layer.h"
 
+// Before X11's headers, whose macros would change its names.
+#include <gtest/gtest.h>
+
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#include <gtest/gtest.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
