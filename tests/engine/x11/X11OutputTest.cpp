@@ -100,6 +100,9 @@ protected:
         setenv("DISPLAY", m_display.getName().c_str(), 1);
         setenv("SDL_VIDEODRIVER", "x11", 1);
         setenv("SDL_VIDEO_EGL_DRIVER", "none", 1);
+        // SDL would also reach the machine's message buses, whose library leaves a buffer behind when SDL lets go.
+        setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+        setenv("DBUS_SYSTEM_BUS_ADDRESS", "disabled:", 1);
         if (!m_loop->launch({.title = "test", .size = kWindowSize}))
             throw std::runtime_error("no window");
     }
