@@ -25,6 +25,9 @@ constexpr int64_t kSmallArea = int64_t{64} * 64;
 constexpr int64_t kUnshownBytesKept = int64_t{2} << 20;
 // A picture blown up far beyond the surface is sampled where it shows instead.
 constexpr int64_t kMaxFittedSurfaces = 3;
+// Each field of a kept picture's key multiplies the hash of those before it by this odd prime before it is added, so
+// that keys that differ by a pixel or two in several fields still hash apart.
+constexpr size_t kHashFactor = 31;
 
 int64_t areaOf(const PixelRect& rect) {
     return int64_t{rect.width} * rect.height;
@@ -198,7 +201,8 @@ void SoftwarePainter::paintPicture(const DrawCommand& command, Image& target, co
 
 size_t SoftwarePainter::HashFit::operator()(const Fit& fit) const {
     size_t hash = std::hash<const Texture*>()(std::get<0>(fit));
-    std::apply([&](const Texture*, auto... fields) { ((hash = hash * 31 + static_cast<size_t>(fields)), ...); }, fit);
+    std::apply(
+        [&](const Texture*, auto... fields) { ((hash = hash * kHashFactor + static_cast<size_t>(fields)), ...); }, fit);
     return hash;
 }
 
