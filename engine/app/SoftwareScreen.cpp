@@ -10,8 +10,8 @@ namespace engine {
 
 namespace {
 
-// Measured under Xvfb: up to about this many pixels in a frame, sending them straight to an X server costs less than
-// SDL's update, which waits for the server; beyond, their copy through the socket costs more than that wait.
+// Measured under Xvfb: up to about this many pixels in a frame, sending them through the socket of an X server costs
+// less than SDL's update, which waits for the server; beyond, their copy through the socket costs more than that wait.
 constexpr int64_t kMostPixelsSent = 12'000;
 
 int64_t countPixels(std::span<const PixelRect> parts) {
@@ -35,7 +35,7 @@ public:
         if (m_canvas.getBounds() != frame.surface)
             m_canvas = Image(frame.surface.width, frame.surface.height, kBlack);
         m_painter.paint(frame, m_canvas, changed);
-        if (m_x11 && countPixels(changed) <= kMostPixelsSent)
+        if (m_x11 && (m_x11->sharesMemory() || countPixels(changed) <= kMostPixelsSent))
             return m_x11->send(m_canvas, changed);
 
         SDL_Surface* window = SDL_GetWindowSurface(m_window);

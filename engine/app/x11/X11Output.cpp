@@ -1,33 +1,34 @@
 #include "engine/app/x11/X11Output.h"
 
+#include "engine/app/x11/XLib.h"
 #include "engine/base/SharedLibrary.h"
 
 #include <SDL_syswm.h>
-#include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XShm.h>
+#include <sys/shm.h>
 
 #include <bit>
+#include <cstring>
 
 namespace engine {
 
 namespace {
 
-/// The functions of libX11 that the output calls. SDL has opened the library already when its window is on an X
-/// server, so finding it again costs nothing.
-struct XLib {
-    decltype(&XGetWindowAttributes) getWindowAttributes = nullptr;
-    decltype(&XCreateGC) createGc = nullptr;
-    decltype(&XFreeGC) freeGc = nullptr;
-    decltype(&XCreateImage) createImage = nullptr;
-    decltype(&XPutImage) putImage = nullptr;
-    decltype(&XFlush) flush = nullptr;
+/// The functions of libXext that share memory with the server. SDL has opened this library too.
+struct XShm {
+    decltype(&XShmQueryExtension) queryExtension = nullptr;
+    decltype(&XShmCreateImage) createImage = nullptr;
+    decltype(&XShmAttach) attach = nullptr;
+    decltype(&XShmDetach) detach = nullptr;
+    decltype(&XShmPutImage) putImage = nullptr;
 };
 
-const XLib* openXLib() {
-    return loadFunctions<XLib>("libX11.so.6", [](const SharedLibrary& library, XLib& x) {
-        return library.find(x.getWindowAttributes, "XGetWindowAttributes") && library.find(x.createGc, "XCreateGC") &&
-               library.find(x.freeGc, "XFreeGC") && library.find(x.createImage, "XCreateImage") &&
-               library.find(x.putImage, "XPutImage") && library.find(x.flush, "XFlush");
+const XShm* openXShm() {
+    return loadFunctions<XShm>("libXext.so.6", [](const SharedLibrary& library, XShm& shm) {
+        return library.find(shm.queryExtension, "XShmQueryExtension") &&
+               library.find(shm.createImage, "XShmCreateImage") && library.find(shm.attach, "XShmAttach") &&
+               library.find(shm.detach, "XShmDetach") && library.find(shm.putImage, "XShmPutImage");
     });
 }
 
@@ -50,9 +51,27 @@ struct X11Output::Connection {
                              static_cast<unsigned>(width), static_cast<unsigned>(height), kBitsPerPixel,
                              width * kBytesPerPixel);
     }
+    [[nodiscard]] XImage* describe(const Image& picture) const {
+        // Xlib only reads the pixels that an image describes, though its type lets it write them.
+        auto* pixels = const_cast<char*>(reinterpret_cast<const char*>(picture.row(0)));
+        return describe(pixels, picture.getWidth(), picture.getHeight());
+    }
     static void release(XImage* image) {
         image->data = nullptr;
         XDestroyImage(image);
+    }
+    /// The server's answer to all that was sent, with any error that it reports counted instead of ending the process,
+    /// as Xlib's own handler would.
+    [[nodiscard]] bool syncWithoutErrors() const {
+        static int s_errors = 0;
+        s_errors = 0;
+        const auto previous = x.setErrorHandler([](Display*, XErrorEvent*) {
+            ++s_errors;
+            return 0;
+        });
+        x.sync(display, False);
+        x.setErrorHandler(previous);
+        return s_errors == 0;
     }
     /// Whether a pixel of the server is 0xAARRGGBB in this machine's order, as one of an `Image` is.
     [[nodiscard]] bool takesImagePixels() const {
@@ -65,6 +84,76 @@ struct X11Output::Connection {
         release(probe);
         return same;
     }
+};
+
+/// A picture in memory that the server reads itself: a request then carries only where to draw from it, where one of
+/// `XPutImage` carries every pixel through the socket. Only a server on this machine can share memory, and one may
+/// refuse; `create` then gives null.
+class X11Output::SharedImage {
+public:
+    [[nodiscard]] static std::unique_ptr<SharedImage> create(const Connection& connection, int width, int height) {
+        const XShm* shm = openXShm();
+        if (!shm || !shm->queryExtension(connection.display))
+            return nullptr;
+        auto shared = std::unique_ptr<SharedImage>(new SharedImage(connection, *shm));
+        shared->m_image =
+            shm->createImage(connection.display, connection.visual, static_cast<unsigned>(connection.depth), ZPixmap,
+                             nullptr, &shared->m_segment, static_cast<unsigned>(width), static_cast<unsigned>(height));
+        if (!shared->m_image || shared->m_image->bits_per_pixel != kBitsPerPixel)
+            return nullptr;
+        // Readable by this user alone; the segment goes once both ends let go of it.
+        shared->m_segment.shmid = shmget(IPC_PRIVATE, static_cast<size_t>(shared->m_image->bytes_per_line) * height,
+                                         IPC_CREAT | 0600); // NOLINT(readability-magic-numbers)
+        if (shared->m_segment.shmid < 0)
+            return nullptr;
+        void* memory = shmat(shared->m_segment.shmid, nullptr, 0);
+        shmctl(shared->m_segment.shmid, IPC_RMID, nullptr);
+        if (memory == reinterpret_cast<void*>(-1)) // NOLINT(performance-no-int-to-ptr)
+            return nullptr;
+        shared->m_segment.shmaddr = shared->m_image->data = static_cast<char*>(memory);
+        shared->m_segment.readOnly = False;
+        // A server elsewhere reports the segment missing only in its answer.
+        shared->m_attached = shm->attach(connection.display, &shared->m_segment) != 0 && connection.syncWithoutErrors();
+        if (!shared->m_attached)
+            return nullptr;
+        return shared;
+    }
+    ~SharedImage() {
+        if (m_attached) {
+            m_shm.detach(m_connection.display, &m_segment);
+            m_connection.x.sync(m_connection.display, False);
+        }
+        if (m_segment.shmaddr)
+            shmdt(m_segment.shmaddr);
+        if (m_image)
+            Connection::release(m_image);
+    }
+    SharedImage(const SharedImage&) = delete;
+    SharedImage& operator=(const SharedImage&) = delete;
+
+    [[nodiscard]] bool fits(const Image& picture) const {
+        return m_image->width == picture.getWidth() && m_image->height == picture.getHeight();
+    }
+
+    /// Copies the part of the picture, which the image fits, and asks the server to draw it from there.
+    void send(const Image& picture, const PixelRect& part) {
+        const size_t rowBytes = static_cast<size_t>(part.width) * kBytesPerPixel;
+        for (int y = part.y; y < part.y + part.height; ++y)
+            std::memcpy(m_image->data + static_cast<ptrdiff_t>(y) * m_image->bytes_per_line +
+                            static_cast<ptrdiff_t>(part.x) * kBytesPerPixel,
+                        picture.row(y) + part.x, rowBytes);
+        m_shm.putImage(m_connection.display, m_connection.window, m_connection.gc, m_image, part.x, part.y, part.x,
+                       part.y, static_cast<unsigned>(part.width), static_cast<unsigned>(part.height), False);
+    }
+
+private:
+    SharedImage(const Connection& connection, const XShm& shm) : m_connection(connection), m_shm(shm) {}
+
+    const Connection& m_connection;
+    const XShm& m_shm;
+    XShmSegmentInfo m_segment{};
+    XImage* m_image = nullptr;
+    bool m_attached = false;
 };
 
 std::unique_ptr<X11Output> X11Output::open(SDL_Window* window) {
@@ -83,27 +172,33 @@ std::unique_ptr<X11Output> X11Output::open(SDL_Window* window) {
     connection->gc = x->createGc(connection->display, connection->window, 0, nullptr);
     if (!connection->gc)
         return nullptr;
-    return std::unique_ptr<X11Output>(new X11Output(std::move(connection)));
+    auto output = std::unique_ptr<X11Output>(new X11Output(std::move(connection)));
+    output->m_shared = SharedImage::create(*output->m_connection, attributes.width, attributes.height);
+    return output;
 }
 
 X11Output::X11Output(std::unique_ptr<Connection> connection) : m_connection(std::move(connection)) {}
 
 X11Output::~X11Output() {
+    m_shared.reset();
     m_connection->x.freeGc(m_connection->display, m_connection->gc);
 }
 
 void X11Output::send(const Image& picture, std::span<const PixelRect> parts) {
     const Connection& connection = *m_connection;
-    // Xlib only reads the pixels that an image describes, though its type lets it write them.
-    auto* pixels = const_cast<char*>(reinterpret_cast<const char*>(picture.row(0)));
-    XImage* image = connection.describe(pixels, picture.getWidth(), picture.getHeight());
-    if (!image)
-        return;
-    for (const PixelRect& part : parts) {
-        connection.x.putImage(connection.display, connection.window, connection.gc, image, part.x, part.y, part.x,
-                              part.y, static_cast<unsigned>(part.width), static_cast<unsigned>(part.height));
+    // A window's new size comes with a picture of that size.
+    if (m_shared && !m_shared->fits(picture))
+        m_shared = SharedImage::create(connection, picture.getWidth(), picture.getHeight());
+    if (m_shared) {
+        for (const PixelRect& part : parts)
+            m_shared->send(picture, part);
+    } else if (XImage* image = connection.describe(picture)) {
+        for (const PixelRect& part : parts) {
+            connection.x.putImage(connection.display, connection.window, connection.gc, image, part.x, part.y, part.x,
+                                  part.y, static_cast<unsigned>(part.width), static_cast<unsigned>(part.height));
+        }
+        Connection::release(image);
     }
-    Connection::release(image);
     connection.x.flush(connection.display);
 }
 

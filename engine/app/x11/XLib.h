@@ -1,0 +1,24 @@
+#pragma once
+
+#include <X11/Xlib.h>
+
+namespace engine {
+
+/// The functions of libX11 that the game calls itself. SDL has opened the library already when its window is on an X
+/// server, so finding it again costs nothing.
+struct XLib {
+    decltype(&XGetWindowAttributes) getWindowAttributes = nullptr;
+    decltype(&XCreateGC) createGc = nullptr;
+    decltype(&XFreeGC) freeGc = nullptr;
+    decltype(&XCreateImage) createImage = nullptr;
+    decltype(&XPutImage) putImage = nullptr;
+    decltype(&XFlush) flush = nullptr;
+    decltype(&XSync) sync = nullptr;
+    decltype(&XSetErrorHandler) setErrorHandler = nullptr;
+    decltype(&XEventsQueued) eventsQueued = nullptr;
+};
+
+/// Null where libX11 is missing.
+[[nodiscard]] const XLib* openXLib();
+
+} // namespace engine
