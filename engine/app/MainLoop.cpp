@@ -2,6 +2,7 @@
 
 #include "engine/app/Director.h"
 #include "engine/app/Window.h"
+#include "engine/app/x11/X11Wait.h"
 #include "engine/input/InputDispatcher.h"
 #include "engine/render/TextureCache.h"
 
@@ -100,6 +101,8 @@ void MainLoop::wake() {
     SDL_Event event{};
     event.type = kWakeEvent;
     SDL_PushEvent(&event);
+    // A window on an X server sleeps outside SDL, which its event does not reach.
+    X11Wait::wake();
 }
 
 float MainLoop::waitForFrame() {
@@ -111,7 +114,7 @@ float MainLoop::waitForFrame() {
             m_lastFrame + std::chrono::duration_cast<RealClock::duration>(Seconds(seconds));
         for (RealClock::time_point now = RealClock::now(); now < due; now = RealClock::now()) {
             const auto wait = std::chrono::ceil<std::chrono::milliseconds>(due - now);
-            if (SDL_WaitEventTimeout(nullptr, static_cast<int>(wait.count())) == 1)
+            if (m_window->waitForEvents(wait))
                 break;
         }
     }

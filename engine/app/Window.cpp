@@ -79,6 +79,7 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, const Surface
         log("error:Window::open, {}", SDL_GetError());
         return nullptr;
     }
+    window->m_x11Wait = X11Wait::open(window->m_window.get());
     SDL_SetWindowMinimumSize(window->m_window.get(), kMinimumSide, kMinimumSide);
     SDL_ShowWindow(window->m_window.get());
     return window;
@@ -106,6 +107,10 @@ std::optional<Window::Request> Window::pollEvents() {
             return request;
     }
     return {};
+}
+
+bool Window::waitForEvents(std::chrono::milliseconds time) const {
+    return m_x11Wait ? m_x11Wait->waitFor(time) : SDL_WaitEventTimeout(nullptr, static_cast<int>(time.count())) == 1;
 }
 
 std::optional<Window::Request> Window::handleWindowEvent(const SDL_WindowEvent& event) {

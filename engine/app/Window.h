@@ -3,6 +3,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/Screen.h"
 #include "engine/app/WindowOptions.h"
+#include "engine/app/x11/X11Wait.h"
 #include "engine/base/Handle.h"
 
 #include <SDL.h>
@@ -22,6 +23,9 @@ public:
     void setIcon(const Image& icon);
     /// Handles waiting events up to the first one that concerns the life cycle.
     [[nodiscard]] std::optional<Request> pollEvents();
+    /// Sleeps until an event comes, `MainLoop::wake` is called or the time is up; says whether the sleep was cut
+    /// short.
+    [[nodiscard]] bool waitForEvents(std::chrono::milliseconds time) const;
     /// Draws a frame, as far as it differs from the one that shows.
     void show(DrawList frame);
 
@@ -33,6 +37,8 @@ private:
 
     Handle<SDL_Window, SDL_DestroyWindow> m_window;
     std::unique_ptr<Screen> m_screen;
+    /// Null where the window is not on an X server: SDL's own wait serves then.
+    std::unique_ptr<X11Wait> m_x11Wait;
     DrawList m_shown;
 };
 

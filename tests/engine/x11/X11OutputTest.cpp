@@ -15,9 +15,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <thread>
 
 using namespace engine;
 
@@ -31,10 +33,11 @@ constexpr Size kWindowSize{120, 160};
 // More than the windows that the tests of one program open.
 constexpr Uint32 kWindowIds = 64;
 
-/// An X server of the test's own, on a display number that it picks itself and tells on a pipe.
+/// An X server of the test's own, on a display number that it picks itself and tells on a pipe; one without shared
+/// memory stands for a server on another machine.
 class VirtualDisplay {
 public:
-    VirtualDisplay() {
+    explicit VirtualDisplay(bool sharesMemory) {
         int told[2];
         if (pipe(told) != 0)
             throw std::runtime_error("cannot make a pipe");
@@ -42,7 +45,11 @@ public:
         if (m_server == 0) {
             dup2(told[1], STDOUT_FILENO);
             dup2(open("/dev/null", O_WRONLY), STDERR_FILENO);
-            execlp("Xvfb", "Xvfb", "-displayfd", "1", "-screen", "0", "320x320x24", "-nolisten", "tcp", nullptr);
+            if (sharesMemory)
+                execlp("Xvfb", "Xvfb", "-displayfd", "1", "-screen", "0", "320x320x24", "-nolisten", "tcp", nullptr);
+            else
+                execlp("Xvfb", "Xvfb", "-displayfd", "1", "-screen", "0", "320x320x24", "-nolisten", "tcp",
+                       "-extension", "MIT-SHM", nullptr);
             _exit(127);
         }
         close(told[1]);
@@ -89,8 +96,9 @@ public:
     void onEnterForeground() override {}
 };
 
-/// A window on a real X server, painted in software: small changes go to the server directly, large ones through SDL.
-class X11OutputTest : public testing::Test {
+/// A window on a real X server, painted in software, with shared memory or without: small changes go to the server
+/// directly, large ones directly or through SDL.
+class X11OutputTest : public testing::TestWithParam<bool> {
 protected:
     X11OutputTest() {
         // A window of a test before may have left SDL on another driver.
@@ -148,13 +156,13 @@ protected:
         return Color::rgb(static_cast<uint32_t>(value));
     }
 
-    VirtualDisplay m_display;
+    VirtualDisplay m_display{GetParam()};
     std::optional<std::string> m_displayBefore;
     Spotted m_game;
     std::optional<MainLoop> m_loop{std::in_place, m_game};
 };
 
-TEST_F(X11OutputTest, SmallChangesAndLargeOnesReachTheServerInTheirOrder) {
+TEST_P(X11OutputTest, SmallChangesAndLargeOnesReachTheServerInTheirOrder) {
     const Vec2 inSpot{25, 25};
     const Vec2 outside{80, 100};
     runFrames(2);
@@ -179,5 +187,32 @@ TEST_F(X11OutputTest, SmallChangesAndLargeOnesReachTheServerInTheirOrder) {
     EXPECT_EQ(shownAt(inSpot), kOtherSpot);
     EXPECT_EQ(shownAt(outside), kOtherBackdrop);
 }
+
+TEST_P(X11OutputTest, AStillWindowSleepsUntilAnotherThreadWakesIt) {
+    runFrames(2);
+    const auto frameTime = [this] {
+        const auto start = std::chrono::steady_clock::now();
+        runFrames(1);
+        return std::chrono::steady_clock::now() - start;
+    };
+    // Nothing moves, so a frame lasts until the longest sleep ends.
+    EXPECT_GE(frameTime(), std::chrono::milliseconds(200));
+
+    // As another thread wakes the game when it hands the main thread something to do.
+    std::thread waker([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        MainLoop::wake();
+    });
+    const auto woken = frameTime();
+    waker.join();
+    EXPECT_LT(woken, std::chrono::milliseconds(150));
+
+    // A wake that comes before the sleep ends it at once.
+    MainLoop::wake();
+    EXPECT_LT(frameTime(), std::chrono::milliseconds(150));
+}
+
+INSTANTIATE_TEST_SUITE_P(Servers, X11OutputTest, testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "SharingMemory" : "OverTheSocket"; });
 
 } // namespace
