@@ -98,6 +98,9 @@ void Window::setIcon(const Image& icon) {
 }
 
 std::optional<Window::Request> Window::pollEvents() {
+    // Reading the server's socket for nothing costs a still window as much as its wait.
+    if (std::exchange(m_sleptThrough, false))
+        return {};
     for (SDL_Event event; SDL_PollEvent(&event);) {
         if (event.type == SDL_QUIT)
             return Request::Close;
@@ -109,8 +112,12 @@ std::optional<Window::Request> Window::pollEvents() {
     return {};
 }
 
-bool Window::waitForEvents(std::chrono::milliseconds time) const {
-    return m_x11Wait ? m_x11Wait->waitFor(time) : SDL_WaitEventTimeout(nullptr, static_cast<int>(time.count())) == 1;
+bool Window::waitForEvents(std::chrono::milliseconds time) {
+    if (!m_x11Wait)
+        return SDL_WaitEventTimeout(nullptr, static_cast<int>(time.count())) == 1;
+    const bool woken = m_x11Wait->waitFor(time);
+    m_sleptThrough = !woken;
+    return woken;
 }
 
 std::optional<Window::Request> Window::handleWindowEvent(const SDL_WindowEvent& event) {

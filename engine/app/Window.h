@@ -25,7 +25,7 @@ public:
     [[nodiscard]] std::optional<Request> pollEvents();
     /// Sleeps until an event comes, `MainLoop::wake` is called or the time is up; says whether the sleep was cut
     /// short.
-    [[nodiscard]] bool waitForEvents(std::chrono::milliseconds time) const;
+    [[nodiscard]] bool waitForEvents(std::chrono::milliseconds time);
     /// Draws a frame, as far as it differs from the one that shows.
     void show(DrawList frame);
 
@@ -39,6 +39,8 @@ private:
     std::unique_ptr<Screen> m_screen;
     /// Null where the window is not on an X server: SDL's own wait serves then.
     std::unique_ptr<X11Wait> m_x11Wait;
+    /// Set when that wait ran its time with nothing coming, so that there is nothing to read until the next one.
+    bool m_sleptThrough = false;
     DrawList m_shown;
 };
 

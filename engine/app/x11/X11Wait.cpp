@@ -57,7 +57,8 @@ bool X11Wait::waitFor(std::chrono::milliseconds time) const {
         uint64_t wakes = 0;
         (void)read(wakeDescriptor(), &wakes, sizeof wakes);
     }
-    return ready > 0;
+    // A signal also ends the sleep, and SDL turns one into an event when it next reads its events.
+    return ready != 0;
 }
 
 void X11Wait::wake() {

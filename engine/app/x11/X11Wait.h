@@ -15,8 +15,8 @@ public:
     /// Null unless the window is one of an X server and libX11 is there.
     [[nodiscard]] static std::unique_ptr<X11Wait> open(SDL_Window* window);
 
-    /// Whether an event or a wake came before the time was up. Events that SDL or Xlib has read already count at
-    /// once.
+    /// Whether an event, a wake or a signal came before the time was up. Events that SDL or Xlib has read already count
+    /// at once.
     [[nodiscard]] bool waitFor(std::chrono::milliseconds time) const;
     /// Ends a wait of the main thread, or the next one; any thread may call it.
     static void wake();
