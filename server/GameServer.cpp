@@ -49,6 +49,7 @@ GameServer::GameServer(const LocalServer::Options& options)
 World GameServer::catchUp() {
     const Seconds time = now();
     while (const auto timer = m_db.find<Timer>("due <= ? ORDER BY due, id LIMIT 1", time)) {
+        m_news.notify_all();
         World world = worldAt(timer->due);
         try {
             m_db.transact([&] {
@@ -70,6 +71,7 @@ std::string GameServer::answer(Json::Value request, const std::string& origin) {
         std::unique_lock lock(m_mutex);
         Call call{catchUp(), origin};
         m_db.transact([&] { dispatch(call, qel::JsonStream(request, qel::Fractions::Refuse)); });
+        m_news.notify_all();
         lock.unlock();
         return qel::encodeJson(call.answer);
     } catch (const Refusal& refusal) {
@@ -80,12 +82,33 @@ std::string GameServer::answer(Json::Value request, const std::string& origin) {
     }
 }
 
-std::vector<std::string> GameServer::takePushes(const std::string& deviceToken) {
+std::vector<std::string> GameServer::takePushes(const std::string& deviceToken, std::chrono::seconds patience) {
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    std::unique_lock lock(m_mutex);
+    while (true) {
+        World world = catchUp();
+        std::vector<std::string> payloads;
+        m_db.transact([&] { payloads = pushes::take(world, deviceToken); });
+        if (!payloads.empty() || m_isStopping || engine::Clock::isVirtual() ||
+            std::chrono::steady_clock::now() >= deadline)
+            return payloads;
+        m_news.wait_until(lock, std::min(deadline, nextChange(world, deviceToken)));
+    }
+}
+
+std::chrono::steady_clock::time_point GameServer::nextChange(World& world, const std::string& deviceToken) {
+    std::optional<Seconds> next = pushes::nextHeldBack(world, deviceToken);
+    if (const auto timer = m_db.find<Timer>("TRUE ORDER BY due LIMIT 1"))
+        next = std::min(next.value_or(timer->due), timer->due);
+    if (!next)
+        return std::chrono::steady_clock::time_point::max();
+    return std::chrono::steady_clock::now() + (std::chrono::seconds(*next) - engine::Clock::wallTime());
+}
+
+void GameServer::stopWaiting() {
     const std::scoped_lock lock(m_mutex);
-    World world = catchUp();
-    std::vector<std::string> payloads;
-    m_db.transact([&] { payloads = pushes::take(world, deviceToken); });
-    return payloads;
+    m_isStopping = true;
+    m_news.notify_all();
 }
 
 std::optional<Blob> GameServer::findPhoto(const std::string& name) {

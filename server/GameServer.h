@@ -5,6 +5,8 @@
 
 #include <json/value.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <mutex>
 
 namespace server {
@@ -17,7 +19,12 @@ public:
     /// The JSON text that answers a request: a batch, or an error when the request has changed nothing. A request
     /// with a fraction where an integer belongs is refused as one that cannot be read.
     [[nodiscard]] std::string answer(Json::Value request, const std::string& origin);
-    [[nodiscard]] std::vector<std::string> takePushes(const std::string& deviceToken);
+    /// Hands over the device's pushes that are ready. When none is, it waits up to `patience` for one, unless the
+    /// clock is virtual, on which every poll is answered at once.
+    [[nodiscard]] std::vector<std::string> takePushes(const std::string& deviceToken,
+                                                      std::chrono::seconds patience = {});
+    /// Ends the waits for pushes, and lets no more begin.
+    void stopWaiting();
     [[nodiscard]] std::optional<Blob> findPhoto(const std::string& name);
 
     [[nodiscard]] const std::filesystem::path& resourceDir() const { return m_catalog.resourceDir; }
@@ -26,8 +33,13 @@ private:
     [[nodiscard]] World worldAt(Seconds time) { return {m_db, m_catalog, m_chance, time}; }
     /// Runs the timers that are due, each at its own time, and gives the world as it is now. One that fails is dropped.
     [[nodiscard]] World catchUp();
+    /// When the device's pushes may change without a request: a timer falls due, or a push that waits may go.
+    [[nodiscard]] std::chrono::steady_clock::time_point nextChange(World& world, const std::string& deviceToken);
 
     std::mutex m_mutex;
+    /// Wakes the waits for pushes whenever a transaction may have queued one.
+    std::condition_variable m_news;
+    bool m_isStopping = false;
     const Catalog m_catalog;
     Database m_db;
     Chance m_chance;

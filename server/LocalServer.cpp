@@ -11,7 +11,9 @@
 #include <httplib.h>
 #include <json/value.h>
 
+#include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <thread>
 
 namespace server {
@@ -31,6 +33,10 @@ constexpr auto kRequestTime = 10s;
 constexpr std::size_t kArrivingPerAddress = 16;
 /// Each connection has a worker to itself, so the workers outnumber the requests that one address may be sending.
 constexpr std::size_t kWorkers = 4 * kArrivingPerAddress;
+/// A poll for pushes that waits for one holds a worker meanwhile, so only a quarter of them may wait at once.
+constexpr int kWaitingPolls = static_cast<int>(kWorkers / 4);
+/// The longest that a poll for pushes may ask to wait.
+constexpr auto kLongestPatience = 60s;
 
 constexpr int kBadRequest = 400;
 constexpr int kNotFound = 404;
@@ -43,6 +49,21 @@ void serve(httplib::Response& response, std::optional<std::string_view> content,
     else
         response.status = kNotFound;
 }
+
+/// Counts a poll for pushes for as long as it lasts.
+class Polling {
+public:
+    explicit Polling(std::atomic<int>& count) : m_count(count), m_others(count++) {}
+    ~Polling() { --m_count; }
+    Polling(const Polling&) = delete;
+    Polling& operator=(const Polling&) = delete;
+
+    [[nodiscard]] bool mayWait() const { return m_others < kWaitingPolls; }
+
+private:
+    std::atomic<int>& m_count;
+    int m_others;
+};
 
 } // namespace
 
@@ -63,6 +84,7 @@ public:
     void shutDown() {
         if (!m_thread.joinable())
             return;
+        m_game.stopWaiting();
         stop();
         m_thread.join();
     }
@@ -106,7 +128,7 @@ private:
              [this](const auto& request, auto& response, const httplib::ContentReader& reader) {
                  answerMessage(request, response, reader);
              });
-        Get("/push/(.+)", [this](const auto& request, auto& response) { sendPushes(request.matches[1], response); });
+        Get("/push/(.+)", [this](const auto& request, auto& response) { sendPushes(request, response); });
         Get(R"(/portraits/(\w+\.(png|jpg)))",
             [this](const auto& request, auto& response) { sendPortrait(request.matches[1], response); });
         Get(R"(/help/(help-[\w-]+\.html))", [](const httplib::Request& request, auto& response) {
@@ -167,9 +189,15 @@ private:
                              "application/octet-stream");
     }
 
-    void sendPushes(const std::string& deviceToken, httplib::Response& response) {
+    /// A poll that asks, as in "?wait=SECONDS", waits that long at most for a push when none is ready.
+    void sendPushes(const httplib::Request& request, httplib::Response& response) {
+        const std::string wait = request.get_param_value("wait");
+        int seconds = 0;
+        std::from_chars(wait.data(), wait.data() + wait.size(), seconds);
+        const Polling polling(m_waitingPolls);
+        const auto patience = polling.mayWait() ? std::clamp(std::chrono::seconds(seconds), 0s, kLongestPatience) : 0s;
         Json::Value payloads(Json::arrayValue);
-        for (const std::string& payload : m_game.takePushes(deviceToken))
+        for (const std::string& payload : m_game.takePushes(request.matches[1], patience))
             payloads.append(payload);
         response.set_content(qel::toStyledJson(payloads), "application/json");
     }
@@ -188,6 +216,7 @@ private:
     int m_port = 0;
     std::string m_host;
     std::atomic<bool> m_hasEnded = false;
+    std::atomic<int> m_waitingPolls = 0;
     std::thread m_thread;
 };
 

@@ -15,7 +15,8 @@ enum class Alarm {
     HouseReturnsGift = 7,
 };
 
-/// Something that is to happen. No thread waits for it: the first request after its time makes it happen first.
+/// Something that is to happen. The first request after its time, or a poll for pushes that waits past it, makes it
+/// happen first.
 struct Timer {
     static constexpr auto kTable = "timers";
     Id id = 0;

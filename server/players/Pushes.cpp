@@ -29,6 +29,12 @@ std::vector<std::string> take(World& world, const std::string& deviceToken) {
     return payloads;
 }
 
+std::optional<Seconds> nextHeldBack(World& world, const std::string& deviceToken) {
+    const auto oldest = world.db.find<Push>(
+        "userId IN (SELECT id FROM devices WHERE tokenHash = ?) ORDER BY id LIMIT 1", secrets::hashToken(deviceToken));
+    return oldest ? std::optional(oldest->notBefore) : std::nullopt;
+}
+
 void forgetDevice(World& world, Id userId) {
     world.db.remove<Device>("id = ?", userId);
     world.db.remove<Push>("userId = ?", userId);

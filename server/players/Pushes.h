@@ -39,6 +39,8 @@ void send(World& world, Id userId, Id subject, const S2CProtocolBase& message, S
 void withdraw(World& world, Id userId, Id subject);
 /// Hands over the payloads that are ready for the device, oldest first, never to be handed over again.
 [[nodiscard]] std::vector<std::string> take(World& world, const std::string& deviceToken);
+/// The time from which the oldest push for the device that still waits may go, if one does.
+[[nodiscard]] std::optional<Seconds> nextHeldBack(World& world, const std::string& deviceToken);
 /// Drops the user's device with all that waits for it.
 void forgetDevice(World& world, Id userId);
 

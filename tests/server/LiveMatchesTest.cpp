@@ -64,6 +64,20 @@ TEST_F(LiveMatches, TwoWhoSearchFinishAMatchAcrossAKillAndTheWinnerTakesThePotLe
     EXPECT_EQ(bob.gold(), kGold - 800);
 }
 
+TEST_F(LiveMatches, APollThatWaitsGetsAMoveOfTheOpponentAsSoonAsItsPushMayGo) {
+    engine::Clock::makeReal();
+    const int64_t match = startMatch();
+    loadDice(6);
+    moveLive(ann, match, Box::Ones);
+    loadDice(1);
+    moveLive(bob, match, Box::Ones);
+    EXPECT_THAT(ann.takePushes(), isBatch<>()) << "a push could overtake the answer to Ann's move";
+
+    const auto asked = std::chrono::steady_clock::now();
+    EXPECT_EQ(ann.takePushes(20s).get<S2CLiveGamblingPartResultPush>().position, static_cast<int>(Box::Ones));
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, 10s);
+}
+
 TEST_F(LiveMatches, BadRequestsGetTheirError) {
     using enum ServerError;
     EXPECT_EQ(ann.ask<C2SLiveMatchMe>(-100).error(), LiveGamblingBetError);

@@ -61,6 +61,7 @@ protected:
     }
 
     [[nodiscard]] int port() const { return m_server->port(); }
+    void stopServer() { m_server->stop(); }
     [[nodiscard]] const TempDir& folder() const { return *m_folder; }
     /// From now on every die shows this face; 0 makes them fair.
     void loadDice(int face) { m_face = face; }

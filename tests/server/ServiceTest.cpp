@@ -226,5 +226,30 @@ TEST_F(Service, ConservesGoldApartFromFeesWhenFiftyPlayAtOnce) {
         EXPECT_EQ(goldAtTable.get(), 2 * (kGold - kLiveFee));
 }
 
+/// How long a poll for Bob's pushes that asks for that patience takes, and that it finds none.
+std::chrono::steady_clock::duration timeAnEmptyPoll(const RemotePlayer& bob, std::chrono::seconds patience) {
+    const auto asked = std::chrono::steady_clock::now();
+    EXPECT_THAT(bob.takePushes(patience), isBatch<>());
+    return std::chrono::steady_clock::now() - asked;
+}
+
+TEST_F(Service, APollForPushesWaitsForNewsNoLongerThanItsPatienceAndTheServer) {
+    EXPECT_LT(timeAnEmptyPoll(bob, 20s), 5s) << "a virtual clock would stand still while the poll waits";
+
+    engine::Clock::makeReal();
+    EXPECT_GE(timeAnEmptyPoll(bob, 1s), 1s);
+    auto news = std::async(std::launch::async, [&] { return bob.takePushes(20s); });
+    ASSERT_EQ(news.wait_for(300ms), std::future_status::timeout);
+    const int64_t match = invite(ann, bob.name, 500);
+    move(ann, match, Box::Ones);
+    ASSERT_EQ(news.wait_for(5s), std::future_status::ready) << "another player's request wakes the poll";
+    EXPECT_EQ(news.get().get<S2CGamblingPlayPush>().gamblingId, std::to_string(match));
+
+    auto cutShort = std::async(std::launch::async, [&] { return timeAnEmptyPoll(bob, 20s); });
+    ASSERT_EQ(cutShort.wait_for(300ms), std::future_status::timeout);
+    stopServer();
+    EXPECT_LT(cutShort.get(), 5s);
+}
+
 } // namespace
 } // namespace test

@@ -65,9 +65,10 @@ Answer RemotePlayer::send(C2SProtocolBase&& request) {
     return answer;
 }
 
-Answer RemotePlayer::takePushes() const {
+Answer RemotePlayer::takePushes(std::chrono::seconds patience) const {
+    const std::string query = patience.count() > 0 ? fmt::format("?wait={}", patience.count()) : "";
     Json::Value payloads;
-    if (!qel::parseJson(httpGet(port, "/push/" + device).body, payloads))
+    if (!qel::parseJson(httpGet(port, "/push/" + device + query).body, payloads))
         throw std::runtime_error("the pushes cannot be read");
     Answer answer;
     for (const Json::Value& payload : payloads)

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
 #include <stdexcept>
 #include <vector>
 
@@ -78,7 +79,8 @@ public:
         return send(makeRequest<Message>(values...));
     }
 
-    [[nodiscard]] Answer takePushes() const;
+    /// The pushes that are ready; with patience, the poll asks to wait that long for one.
+    [[nodiscard]] Answer takePushes(std::chrono::seconds patience = {}) const;
     [[nodiscard]] S2CUserInfo profile() { return ask<C2SUserInfo>(id).get<S2CUserInfo>(); }
     [[nodiscard]] int gold() { return profile().gold; }
     [[nodiscard]] int diamonds() { return profile().diamond; }

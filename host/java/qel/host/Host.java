@@ -48,7 +48,8 @@ public final class Host {
     /** Ends the app after the current frame. */
     public static native void quit();
 
-    static native boolean isClockVirtual();
+    /** True when game time moves only as the game steps it, as in the headless tests. */
+    public static native boolean isClockVirtual();
 
     static native void holdClock();
 

@@ -15,11 +15,15 @@ import qel.sandbox.Sandbox;
 
 /**
  * Fetches the device's pushes from the gate host and hands each to the game. A push that is steered to fail is lost.
+ *
+ * <p>In real time a poll asks the host to hold it until a push is ready, so that a quiet game asks seldom and a push
+ * comes at once. On a virtual clock every poll is answered at once, and pushes come on that clock.
  */
 public final class ParsePushReceiver {
     private static final Sandbox SANDBOX = new Sandbox("ParsePushReceiver");
     private static final int POLL_INTERVAL_MILLIS = 1000;
     private static final int TIME_LIMIT_MILLIS = 5000;
+    private static final int PATIENCE_SECONDS = 20;
     private static final int HTTP_PORT = 80;
     private static final int MAX_REPLY_BYTES = 1 << 20;
     private static final byte[] REPLY_BUFFER = new byte[512];
@@ -44,19 +48,22 @@ public final class ParsePushReceiver {
     /** Nothing while the server cannot be reached or understood: the next poll tries again. */
     private static List<String> fetch(String deviceToken) {
         try {
-            return JsonStrings.parse(get(URI.create(Host.gateUrl() + "/push/" + deviceToken)));
+            int patience = Host.isClockVirtual() ? 0 : PATIENCE_SECONDS;
+            String query = patience > 0 ? "?wait=" + patience : "";
+            return JsonStrings.parse(get(URI.create(Host.gateUrl() + "/push/" + deviceToken + query), patience));
         } catch (IOException | IllegalArgumentException error) {
             return List.of();
         }
     }
 
     // A plain socket, because the JDK's HTTP clients cost megabytes. HTTP/1.0 makes the body end with the connection.
-    private static String get(URI url) throws IOException {
+    private static String get(URI url, int patienceSeconds) throws IOException {
         try (Socket socket = new Socket(Proxy.NO_PROXY)) {
             socket.connect(new InetSocketAddress(url.getHost(), url.getPort() < 0 ? HTTP_PORT : url.getPort()),
                            TIME_LIMIT_MILLIS);
-            socket.setSoTimeout(TIME_LIMIT_MILLIS);
-            String request = "GET " + url.getRawPath() + " HTTP/1.0\r\nHost: " + url.getRawAuthority() + "\r\n\r\n";
+            socket.setSoTimeout(TIME_LIMIT_MILLIS + patienceSeconds * 1000);
+            String target = url.getRawPath() + (url.getRawQuery() == null ? "" : "?" + url.getRawQuery());
+            String request = "GET " + target + " HTTP/1.0\r\nHost: " + url.getRawAuthority() + "\r\n\r\n";
             socket.getOutputStream().write(request.getBytes(StandardCharsets.US_ASCII));
 
             String reply = readAll(socket.getInputStream());
