@@ -3,10 +3,10 @@
 #include "engine/app/x11/XLib.h"
 #include "engine/base/SharedLibrary.h"
 
-#include <SDL_syswm.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
 #include <sys/shm.h>
+#include <sys/stat.h>
 
 #include <bit>
 #include <cstring>
@@ -103,7 +103,7 @@ public:
             return nullptr;
         // Readable by this user alone; the segment goes once both ends let go of it.
         shared->m_segment.shmid = shmget(IPC_PRIVATE, static_cast<size_t>(shared->m_image->bytes_per_line) * height,
-                                         IPC_CREAT | 0600); // NOLINT(readability-magic-numbers)
+                                         IPC_CREAT | S_IRUSR | S_IWUSR);
         if (shared->m_segment.shmid < 0)
             return nullptr;
         void* memory = shmat(shared->m_segment.shmid, nullptr, 0);
@@ -157,19 +157,15 @@ private:
 };
 
 std::unique_ptr<X11Output> X11Output::open(SDL_Window* window) {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
-        return nullptr;
-    const XLib* x = openXLib();
+    const auto found = findX11Window(window);
     XWindowAttributes attributes{};
-    if (!x || x->getWindowAttributes(info.info.x11.display, info.info.x11.window, &attributes) == 0)
+    if (!found || found->x.getWindowAttributes(found->display, found->window, &attributes) == 0)
         return nullptr;
     auto connection = std::make_unique<Connection>(
-        Connection{*x, info.info.x11.display, info.info.x11.window, attributes.visual, attributes.depth, nullptr});
+        Connection{found->x, found->display, found->window, attributes.visual, attributes.depth, nullptr});
     if (!connection->takesImagePixels())
         return nullptr;
-    connection->gc = x->createGc(connection->display, connection->window, 0, nullptr);
+    connection->gc = found->x.createGc(connection->display, connection->window, 0, nullptr);
     if (!connection->gc)
         return nullptr;
     auto output = std::unique_ptr<X11Output>(new X11Output(std::move(connection)));

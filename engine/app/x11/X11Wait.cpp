@@ -3,7 +3,6 @@
 #include "engine/app/x11/XLib.h"
 
 #include <SDL_events.h>
-#include <SDL_syswm.h>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
@@ -29,14 +28,10 @@ struct X11Wait::Connection {
 };
 
 std::unique_ptr<X11Wait> X11Wait::open(SDL_Window* window) {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11 || wakeDescriptor() < 0)
+    const auto found = findX11Window(window);
+    if (!found || wakeDescriptor() < 0)
         return nullptr;
-    const XLib* x = openXLib();
-    if (!x)
-        return nullptr;
-    return std::unique_ptr<X11Wait>(new X11Wait(std::make_unique<Connection>(Connection{*x, info.info.x11.display})));
+    return std::unique_ptr<X11Wait>(new X11Wait(std::make_unique<Connection>(Connection{found->x, found->display})));
 }
 
 X11Wait::X11Wait(std::unique_ptr<Connection> connection) : m_connection(std::move(connection)) {}

@@ -2,6 +2,8 @@
 
 #include "engine/base/SharedLibrary.h"
 
+#include <SDL_syswm.h>
+
 namespace engine {
 
 const XLib* openXLib() {
@@ -12,6 +14,17 @@ const XLib* openXLib() {
                library.find(x.sync, "XSync") && library.find(x.setErrorHandler, "XSetErrorHandler") &&
                library.find(x.eventsQueued, "XEventsQueued");
     });
+}
+
+std::optional<X11Window> findX11Window(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
+        return std::nullopt;
+    const XLib* x = openXLib();
+    if (!x)
+        return std::nullopt;
+    return X11Window{*x, info.info.x11.display, info.info.x11.window};
 }
 
 } // namespace engine

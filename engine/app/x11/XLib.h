@@ -2,6 +2,10 @@
 
 #include <X11/Xlib.h>
 
+#include <optional>
+
+struct SDL_Window;
+
 namespace engine {
 
 /// The functions of libX11 that the game calls itself. SDL has opened the library already when its window is on an X
@@ -20,5 +24,15 @@ struct XLib {
 
 /// Null where libX11 is missing.
 [[nodiscard]] const XLib* openXLib();
+
+/// An SDL window as its X server knows it.
+struct X11Window {
+    const XLib& x;
+    Display* display;
+    ::Window window;
+};
+
+/// Nothing unless the window is one of an X server and libX11 is there.
+[[nodiscard]] std::optional<X11Window> findX11Window(SDL_Window* window);
 
 } // namespace engine

@@ -9,6 +9,7 @@ import java.net.Socket;
 import java.net.URI;
 import java.nio.charset.StandardCharsets;
 import java.util.List;
+import java.util.concurrent.TimeUnit;
 import qel.host.Host;
 import qel.sandbox.Outcome;
 import qel.sandbox.Sandbox;
@@ -61,7 +62,7 @@ public final class ParsePushReceiver {
         try (Socket socket = new Socket(Proxy.NO_PROXY)) {
             socket.connect(new InetSocketAddress(url.getHost(), url.getPort() < 0 ? HTTP_PORT : url.getPort()),
                            TIME_LIMIT_MILLIS);
-            socket.setSoTimeout(TIME_LIMIT_MILLIS + patienceSeconds * 1000);
+            socket.setSoTimeout(TIME_LIMIT_MILLIS + (int)TimeUnit.SECONDS.toMillis(patienceSeconds));
             String target = url.getRawPath() + (url.getRawQuery() == null ? "" : "?" + url.getRawQuery());
             String request = "GET " + target + " HTTP/1.0\r\nHost: " + url.getRawAuthority() + "\r\n\r\n";
             socket.getOutputStream().write(request.getBytes(StandardCharsets.US_ASCII));
