@@ -2,6 +2,7 @@
 
 #include "engine/app/Scheduler.h"
 #include "engine/base/Clock.h"
+#include "engine/base/Log.h"
 #include "engine/base/Renewable.h"
 #include "engine/input/InputDispatcher.h"
 #include "engine/render/Renderer.h"
@@ -10,6 +11,7 @@
 #include "engine/render/pixels/Filters.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace engine {
 
@@ -19,7 +21,13 @@ namespace {
 // scene showed: the frame goes with the next, and a large picture brought to size a few frames after it last showed.
 constexpr int kStepsUntilPaintersLetGo = 12;
 
+/// Set in the environment, it has every step draw a frame, headless too, and checks that one drawn from what nodes kept
+/// is the one drawn afresh: a setter that does not mark its change then ends the process where it is first seen.
+constexpr auto kCheckFramesVariable = "TUMBLEVEX_CHECK_FRAMES";
+
 } // namespace
+
+Director::Director() : m_checksFrames(std::getenv(kCheckFramesVariable) != nullptr) {}
 
 Director& Director::getInstance() {
     static Renewable<Director> instance;
@@ -82,6 +90,8 @@ void Director::step(float seconds) {
         m_stepsToRelease = kStepsUntilPaintersLetGo;
     if (changed || (m_stepsToRelease > 0 && --m_stepsToRelease == 0))
         TextureCache::getInstance().removeUnusedTextures();
+    if (m_checksFrames)
+        (void)recordFrame();
 }
 
 float Director::getTimeToNextChange() const {
@@ -119,10 +129,21 @@ void Director::releaseKeptObjects() {
 }
 
 DrawList Director::recordFrame() const {
-    const Transform view = getViewTransform();
     // A frame is mostly like the one before.
+    DrawList frame = recordFrame(++m_framesRecorded);
+    m_commandsRecorded = frame.commands.size();
+    if (m_checksFrames && recordFrameAfresh() != frame) {
+        log("A frame drawn from what its nodes kept differs from one drawn afresh: a setter does not mark its change");
+        std::abort();
+    }
+    return frame;
+}
+
+DrawList Director::recordFrame(uint64_t number) const {
+    const Transform view = getViewTransform();
     Renderer renderer({0, 0, static_cast<int>(m_frameSize.width), static_cast<int>(m_frameSize.height)}, view,
                       m_commandsRecorded);
+    renderer.keepDrawings(number);
     renderer.fillRect(view.inverse().boundsOf({0, 0, m_frameSize.width, m_frameSize.height}), kBlack);
     renderer.clip({0, 0, getWinSize().width, getWinSize().height});
     if (m_change)
@@ -130,9 +151,7 @@ DrawList Director::recordFrame() const {
                        *m_scene);
     else if (m_scene)
         m_scene->visit(renderer);
-    DrawList frame = renderer.finish();
-    m_commandsRecorded = frame.commands.size();
-    return frame;
+    return renderer.finish();
 }
 
 Image Director::captureFrame() const {

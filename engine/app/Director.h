@@ -16,6 +16,7 @@ namespace engine {
 class Director {
 public:
     static Director& getInstance();
+    Director();
 
     /// The drawing surface, in pixels.
     [[nodiscard]] Size getFrameSize() const { return m_frameSize; }
@@ -58,8 +59,11 @@ public:
     [[nodiscard]] float getTimeToNextChange() const;
     void keepUntilFrameEnd(RefPtr<Ref> object);
 
-    /// What drawing the present state takes.
+    /// What drawing the present state takes. Nodes that have not changed since the last frame give what they drew
+    /// then.
     [[nodiscard]] DrawList recordFrame() const;
+    /// The same, with every node drawn afresh, and nothing kept for later frames.
+    [[nodiscard]] DrawList recordFrameAfresh() const { return recordFrame(0); }
     /// Draws the present state at the frame size.
     [[nodiscard]] Image captureFrame() const;
     [[nodiscard]] bool saveScreenshot(const std::string& pngPath) const;
@@ -73,6 +77,8 @@ private:
         float elapsed = 0;
     };
 
+    /// Draws with what nodes kept from earlier frames, as frame `number`, or afresh for 0.
+    [[nodiscard]] DrawList recordFrame(uint64_t number) const;
     void beginSceneChange();
     void finishSceneChange();
     void releaseKeptObjects();
@@ -89,6 +95,8 @@ private:
     int m_stepsToRelease = 0;
     /// How many commands the last frame took; recording one changes nothing that shows.
     mutable size_t m_commandsRecorded = 0;
+    mutable uint64_t m_framesRecorded = 0;
+    bool m_checksFrames;
     std::atomic<bool> m_animating = true;
     std::atomic<bool> m_ended = false;
 };

@@ -16,6 +16,8 @@ struct Transform {
     Vec2 yAxis{0, 1};
     Vec2 origin{};
 
+    bool operator==(const Transform&) const = default;
+
     static constexpr Transform translation(Vec2 offset) { return {{1, 0}, {0, 1}, offset}; }
     static constexpr Transform scaling(float x, float y) { return {{x, 0}, {0, y}, {}}; }
     /// A clockwise turn, with y pointing up.

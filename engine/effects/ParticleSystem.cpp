@@ -45,12 +45,15 @@ RefPtr<ParticleSystem> ParticleSystem::create(const std::string& file) {
 }
 
 void ParticleSystem::setTexture(const std::string& file) {
-    if (auto texture = TextureCache::getInstance().addImage(file))
+    if (auto texture = TextureCache::getInstance().addImage(file)) {
         m_settings.pictures = {std::move(texture)};
+        markChanged();
+    }
 }
 
 void ParticleSystem::update(float seconds) {
     m_time += seconds;
+    markChanged();
     if (isFinished())
         unscheduleUpdate();
 }

@@ -14,7 +14,7 @@ public:
 
     /// Replaces the file's pictures by one; a missing one changes nothing.
     void setTexture(const std::string& file);
-    void setBlendMode(BlendMode mode) { m_settings.blendMode = mode; }
+    void setBlendMode(BlendMode mode) { change(m_settings.blendMode, mode); }
     [[nodiscard]] bool isFinished() const { return m_time >= m_endTime; }
 
     void update(float seconds) override;

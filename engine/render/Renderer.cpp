@@ -154,4 +154,36 @@ void Renderer::record(DrawCommand command) {
         m_list.commands.push_back(std::move(command));
 }
 
+KeptDrawing::Replay KeptDrawing::replay(Renderer& renderer, Color tint) const {
+    if (!m_isKept)
+        return Replay::Missing;
+    const Renderer::State& state = renderer.m_state;
+    if (state.transform != m_transform || state.clip != m_clip || tint != m_tint ||
+        renderer.m_pixelsPerPoint != m_pixelsPerPoint)
+        return Replay::Moved;
+    renderer.m_list.commands.insert(renderer.m_list.commands.end(), m_commands.begin(), m_commands.end());
+    return Replay::Done;
+}
+
+void KeptDrawing::keep(const Renderer& renderer, Color tint, size_t first, bool changed) {
+    const bool changesEveryFrame = changed && m_lastChange != 0 && m_lastChange + 1 == renderer.m_frame;
+    if (changed)
+        m_lastChange = renderer.m_frame;
+    if (changesEveryFrame)
+        return forget();
+    const Renderer::State& state = renderer.m_state;
+    m_transform = state.transform;
+    m_clip = state.clip;
+    m_tint = tint;
+    m_pixelsPerPoint = renderer.m_pixelsPerPoint;
+    const auto& commands = renderer.m_list.commands;
+    m_commands.assign(commands.begin() + static_cast<ptrdiff_t>(first), commands.end());
+    m_isKept = true;
+}
+
+void KeptDrawing::forget() {
+    m_commands.clear();
+    m_isKept = false;
+}
+
 } // namespace engine

@@ -69,6 +69,7 @@ void Label::setAlignment(TextHAlignment horizontal, TextVAlignment vertical) {
 void Label::layOut() {
     m_layout = layOutText(m_text, m_style, m_dimensions);
     m_texture = nullptr;
+    markChanged();
     setContentSize({m_dimensions.width > 0 ? m_dimensions.width : m_layout.size.width,
                     m_dimensions.height > 0 ? m_dimensions.height : m_layout.size.height});
 }

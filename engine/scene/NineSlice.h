@@ -12,10 +12,10 @@ public:
     [[nodiscard]] static RefPtr<NineSlice> create(const std::string& file, Rect capInsets = {});
 
     /// The middle of the picture, in points from its top left; an empty rectangle stands for the middle third.
-    void setCapInsets(Rect capInsets) { m_capInsets = capInsets; }
+    void setCapInsets(Rect capInsets) { change(m_capInsets, capInsets); }
     [[nodiscard]] Rect getCapInsets() const { return m_capInsets; }
     /// When off, the picture stretches as a whole, like any sprite's.
-    void setSliced(bool sliced) { m_sliced = sliced; }
+    void setSliced(bool sliced) { change(m_sliced, sliced); }
     [[nodiscard]] bool isSliced() const { return m_sliced; }
 
 protected:

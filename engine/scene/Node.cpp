@@ -61,6 +61,7 @@ void Node::attach(Children& siblings, RefPtr<Node> child) {
         child->m_parent->removeChild(child);
     child->m_parent = this;
     insertByZOrder(siblings, child);
+    markChanged();
     if (isRunning()) {
         child->onEnter();
         child->finishEntering();
@@ -75,8 +76,10 @@ void Node::removeChild(Node* child) {
         child->onExitTransitionDidStart();
     child->leave();
     child->cleanup();
-    if (eraseNode(m_children, child) || eraseNode(m_innerChildren, child))
+    if (eraseNode(m_children, child) || eraseNode(m_innerChildren, child)) {
         child->m_parent = nullptr;
+        markChanged();
+    }
 }
 
 void Node::removeFromParent() {
@@ -109,6 +112,7 @@ void Node::setZOrder(int zOrder) {
     m_zOrder = zOrder;
     if (!m_parent)
         return;
+    m_parent->markChanged();
     const RefPtr<Node> self = this;
     for (Children* siblings : {&m_parent->m_children, &m_parent->m_innerChildren}) {
         if (eraseNode(*siblings, this))
@@ -130,6 +134,7 @@ void Node::setContentSize(Size size) {
     if (size == m_contentSize)
         return;
     m_contentSize = size;
+    markChanged();
     onSizeChanged();
 }
 
@@ -158,9 +163,33 @@ bool Node::isShown() const {
     return m_visible && (!m_parent || m_parent->isShown());
 }
 
+void Node::markChanged() {
+    // An ancestor may have been drawn afresh while this node did not show, so the marks go all the way up.
+    for (Node* node = this; node; node = node->m_parent) {
+        node->m_changed = true;
+        node->m_kept.forget();
+    }
+}
+
 void Node::visit(Renderer& renderer, Color inheritedTint) {
     if (!m_visible)
         return;
+    if (!renderer.keepsDrawings())
+        return drawAfresh(renderer, inheritedTint);
+    bool changed = m_changed;
+    if (!changed) {
+        const KeptDrawing::Replay replay = m_kept.replay(renderer, inheritedTint);
+        if (replay == KeptDrawing::Replay::Done)
+            return;
+        changed = replay == KeptDrawing::Replay::Moved;
+    }
+    const size_t first = renderer.countCommands();
+    drawAfresh(renderer, inheritedTint);
+    m_changed = false;
+    m_kept.keep(renderer, inheritedTint, first, changed);
+}
+
+void Node::drawAfresh(Renderer& renderer, Color inheritedTint) {
     prepareToDraw();
     const Renderer::Scope scope(renderer);
     renderer.transform(getDrawnTransform());

@@ -5,6 +5,7 @@
 #include "engine/base/Ref.h"
 #include "engine/base/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
 
 #include <functional>
 #include <optional>
@@ -12,8 +13,6 @@
 #include <vector>
 
 namespace engine {
-
-class Renderer;
 
 inline constexpr Vec2 kAnchorCenter{0.5f, 0.5f};
 inline constexpr uint8_t kOpaque = 255;
@@ -64,22 +63,22 @@ public:
     // Geometry
 
     [[nodiscard]] Vec2 getPosition() const { return m_position; }
-    virtual void setPosition(Vec2 position) { m_position = position; }
+    virtual void setPosition(Vec2 position) { change(m_position, position); }
     void setPositionX(float x) { setPosition({x, m_position.y}); }
     void setPositionY(float y) { setPosition({m_position.x, y}); }
     [[nodiscard]] Size getContentSize() const { return m_contentSize; }
     virtual void setContentSize(Size size);
     /// The point, in fractions of the size, that the node is placed by, and scales and turns about.
     [[nodiscard]] Vec2 getAnchorPoint() const { return m_anchorPoint; }
-    void setAnchorPoint(Vec2 anchor) { m_anchorPoint = anchor; }
+    void setAnchorPoint(Vec2 anchor) { change(m_anchorPoint, anchor); }
     /// Places the node by its bottom left corner, wherever its anchor is.
-    void setIgnoreAnchorForPosition(bool ignore) { m_ignoreAnchorForPosition = ignore; }
+    void setIgnoreAnchorForPosition(bool ignore) { change(m_ignoreAnchorForPosition, ignore); }
     [[nodiscard]] float getScaleX() const { return m_scale.x; }
     [[nodiscard]] float getScaleY() const { return m_scale.y; }
-    void setScale(float scale) { m_scale = {scale, scale}; }
-    void setScale(float x, float y) { m_scale = {x, y}; }
+    void setScale(float scale) { change(m_scale, {scale, scale}); }
+    void setScale(float x, float y) { change(m_scale, {x, y}); }
     [[nodiscard]] float getRotation() const { return m_rotation; }
-    void setRotation(float degrees) { m_rotation = degrees; }
+    void setRotation(float degrees) { change(m_rotation, degrees); }
 
     /// From this node's space to its parent's.
     [[nodiscard]] Transform getTransform() const;
@@ -97,26 +96,26 @@ public:
     // Looks
 
     [[nodiscard]] bool isVisible() const { return m_visible; }
-    void setVisible(bool visible) { m_visible = visible; }
+    void setVisible(bool visible) { change(m_visible, visible); }
     /// Whether the node and all its ancestors are visible.
     [[nodiscard]] bool isShown() const;
     /// The colour that whatever the node draws is multiplied by. Its alpha is not used: that is the opacity.
     [[nodiscard]] Color getColor() const { return m_tint.withAlpha(kOpaque); }
-    void setColor(Color color) { m_tint = color.withAlpha(m_tint.a); }
+    void setColor(Color color) { change(m_tint, color.withAlpha(m_tint.a)); }
     [[nodiscard]] uint8_t getOpacity() const { return m_tint.a; }
-    void setOpacity(uint8_t opacity) { m_tint.a = opacity; }
+    void setOpacity(uint8_t opacity) { change(m_tint, m_tint.withAlpha(opacity)); }
     /// Whether the children take on this node's colour, and its opacity. Both are off at first.
-    void setCascadeColor(bool cascade) { m_cascadeColor = cascade; }
-    void setCascadeOpacity(bool cascade) { m_cascadeOpacity = cascade; }
+    void setCascadeColor(bool cascade) { change(m_cascadeColor, cascade); }
+    void setCascadeOpacity(bool cascade) { change(m_cascadeOpacity, cascade); }
     /// Off keeps this node and its descendants bright while what is around them is dimmed.
-    void setInheritsColor(bool inherits) { m_inheritsColor = inherits; }
+    void setInheritsColor(bool inherits) { change(m_inheritsColor, inherits); }
     /// The rectangle, in the node's space, outside which its descendants neither show nor take touches.
     [[nodiscard]] virtual std::optional<Rect> getClipRect() const { return {}; }
 
     /// Leaves a child undrawn, with all that it holds, while its own bounds are out of sight; for rows of a list.
-    void setSkipsChildrenOutOfSight(bool skips) { m_skipsChildrenOutOfSight = skips; }
+    void setSkipsChildrenOutOfSight(bool skips) { change(m_skipsChildrenOutOfSight, skips); }
 
-    /// Draws the node and its descendants.
+    /// Draws the node and its descendants, or what they drew before if none of them has changed since.
     void visit(Renderer& renderer, Color inheritedTint = kWhite);
 
     // Actions and timers: they wait until the node has entered, and end when it is removed
@@ -164,9 +163,21 @@ public:
     virtual bool onWheel(const Wheel&) { return false; }
 
 protected:
+    /// Tells the frames to come that what the node draws has changed. Every setter of what a node draws calls it, also
+    /// those of a subclass, unless the setter goes through another that does.
+    void markChanged();
+    /// Sets a field that the node draws from, marking the change if there is one.
+    template <typename T>
+    void change(T& field, const T& value) {
+        if (field == value)
+            return;
+        field = value;
+        markChanged();
+    }
+
     /// Draws the node alone, in its own space; the renderer applies its colour and opacity.
     virtual void draw(Renderer&) {}
-    /// Runs before a visible node and its children are drawn. Headless frames are not drawn.
+    /// Runs before a visible node and its children are drawn afresh. Headless frames are not drawn.
     virtual void prepareToDraw() {}
     virtual void onSizeChanged() {}
     /// Where the node and its children are drawn, which need not be where they are touched.
@@ -176,6 +187,7 @@ private:
     enum class Stage { Outside, Entering, Entered };
 
     void attach(Children& siblings, RefPtr<Node> child);
+    void drawAfresh(Renderer& renderer, Color inheritedTint);
     void finishEntering();
     void leave();
     void forEachChild(const std::function<void(Node&)>& function);
@@ -210,6 +222,9 @@ private:
     bool m_skipsChildrenOutOfSight = false;
     bool m_touchEnabled = false;
     bool m_swallowsTouches = true;
+    /// Whether the node or a descendant has changed since the node was last drawn.
+    bool m_changed = true;
+    KeptDrawing m_kept;
 };
 
 } // namespace engine

@@ -35,7 +35,7 @@ std::vector<Vec2> squareSector(float fromTurn, float toTurn) {
 }
 
 void RadialProgress::setPercentage(float percentage) {
-    m_percentage = percentage > 0 ? std::min(percentage, kFull) : 0;
+    change(m_percentage, percentage > 0 ? std::min(percentage, kFull) : 0);
 }
 
 void RadialProgress::drawPicture(Renderer& renderer, const SpriteFrame& frame) {

@@ -13,7 +13,7 @@ public:
     void setPercentage(float percentage);
     [[nodiscard]] float getPercentage() const { return m_percentage; }
     /// Makes the sector run counter-clockwise.
-    void setReverse(bool reverse) { m_reverse = reverse; }
+    void setReverse(bool reverse) { change(m_reverse, reverse); }
     [[nodiscard]] bool isReverse() const { return m_reverse; }
 
 protected:

@@ -31,6 +31,7 @@ void Sprite::setTexture(RefPtr<Texture> texture) {
 
 void Sprite::setSpriteFrame(SpriteFrame frame) {
     m_frame = std::move(frame);
+    markChanged();
     setContentSize(m_frame.getSize());
 }
 

@@ -21,13 +21,13 @@ public:
     [[nodiscard]] Texture* getTexture() const { return m_frame.texture; }
     [[nodiscard]] const SpriteFrame& getSpriteFrame() const { return m_frame; }
 
-    void setFlippedX(bool flipped) { m_flippedX = flipped; }
-    void setFlippedY(bool flipped) { m_flippedY = flipped; }
+    void setFlippedX(bool flipped) { change(m_flippedX, flipped); }
+    void setFlippedY(bool flipped) { change(m_flippedY, flipped); }
     [[nodiscard]] bool isFlippedX() const { return m_flippedX; }
     [[nodiscard]] bool isFlippedY() const { return m_flippedY; }
     /// Shows the picture without its colours, as for a disabled control.
-    void setGrey(bool grey) { m_grey = grey; }
-    void setBlendMode(BlendMode mode) { m_blendMode = mode; }
+    void setGrey(bool grey) { change(m_grey, grey); }
+    void setBlendMode(BlendMode mode) { change(m_blendMode, mode); }
 
 protected:
     void draw(Renderer& renderer) final;

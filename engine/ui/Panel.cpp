@@ -10,8 +10,8 @@ std::optional<Rect> Panel::getClipRect() const {
 
 void Panel::copySpecialProperties(const Widget& original) {
     const auto& panel = static_cast<const Panel&>(original);
-    m_background = panel.m_background;
-    m_clips = panel.m_clips;
+    setBackgroundColor(panel.m_background);
+    setClippingEnabled(panel.m_clips);
 }
 
 void Panel::draw(Renderer& renderer) {

@@ -11,9 +11,9 @@ public:
     [[nodiscard]] static RefPtr<Panel> create() { return makeRef<Panel>(); }
 
     /// Transparent at first.
-    void setBackgroundColor(Color color) { m_background = color; }
-    void setBackgroundOpacity(uint8_t opacity) { m_background.a = opacity; }
-    void setClippingEnabled(bool clips) { m_clips = clips; }
+    void setBackgroundColor(Color color) { change(m_background, color); }
+    void setBackgroundOpacity(uint8_t opacity) { change(m_background, m_background.withAlpha(opacity)); }
+    void setClippingEnabled(bool clips) { change(m_clips, clips); }
 
     [[nodiscard]] std::optional<Rect> getClipRect() const override;
     [[nodiscard]] std::string getDescription() const override { return "Panel"; }

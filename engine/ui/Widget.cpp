@@ -199,8 +199,10 @@ void Widget::updateSize() {
 }
 
 void Widget::setBright(bool bright) {
-    if (std::exchange(m_bright, bright) != bright)
-        onStateChanged();
+    if (std::exchange(m_bright, bright) == bright)
+        return;
+    markChanged();
+    onStateChanged();
 }
 
 void Widget::setEnabled(bool enabled) {
@@ -288,8 +290,10 @@ void Widget::finishTouch(const Touch& touch, bool released) {
 }
 
 void Widget::setPressed(bool pressed) {
-    if (std::exchange(m_pressed, pressed) != pressed)
-        onStateChanged();
+    if (std::exchange(m_pressed, pressed) == pressed)
+        return;
+    markChanged();
+    onStateChanged();
 }
 
 void Widget::report(TouchPhase phase) {

@@ -24,19 +24,19 @@ void CakeDiagram::addItem(Color color, float percent) {
     if (sum + percent > kWhole)
         return;
     m_items.push_back({color.withAlpha(kOpaque), percent});
-    m_isDirty = true;
+    markSlicesChanged();
 }
 
 void CakeDiagram::removeItem(int index) {
     if (hasItem(index))
         m_items.erase(m_items.begin() + index);
-    m_isDirty = true;
+    markSlicesChanged();
 }
 
 void CakeDiagram::setPercent(int index, float percent) {
     if (hasItem(index))
         m_items[static_cast<size_t>(index)].percent = percent;
-    m_isDirty = true;
+    markSlicesChanged();
 }
 
 void CakeDiagram::setSize(Size size) {
@@ -47,12 +47,12 @@ void CakeDiagram::setSize(Size size) {
 void CakeDiagram::copySpecialProperties(const Widget& original) {
     PictureWidget::copySpecialProperties(original);
     m_items = static_cast<const CakeDiagram&>(original).m_items;
-    m_isDirty = true;
+    markSlicesChanged();
 }
 
 void CakeDiagram::onSizeChanged() {
     PictureWidget::onSizeChanged();
-    m_isDirty = true;
+    markSlicesChanged();
 }
 
 void CakeDiagram::prepareToDraw() {

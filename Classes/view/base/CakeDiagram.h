@@ -34,6 +34,11 @@ protected:
 
 private:
     [[nodiscard]] bool hasItem(int index) const { return index >= 0 && index < std::ssize(m_items); }
+    /// The slices are laid out again before the next frame is drawn.
+    void markSlicesChanged() {
+        m_isDirty = true;
+        markChanged();
+    }
 
     std::vector<InnerItem> m_items;
     engine::RefPtr<engine::DrawNode> m_drawNode = engine::DrawNode::create();

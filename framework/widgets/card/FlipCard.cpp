@@ -47,6 +47,7 @@ bool FlipCard::initWithSize(Size size) {
     m_mesh->createMesh();
     m_mesh->setDeformerType(FlipCardMesh::DeformerType::Cylinder);
     m_isDirty = true;
+    markChanged();
     return true;
 }
 
@@ -68,6 +69,7 @@ void FlipCard::setFlipDirection(FlipDirection direction) {
         m_mesh->deformForTime(0);
     m_mesh->setFlipDirection(direction);
     m_mesh->deformBegan();
+    markChanged();
 }
 
 void FlipCard::flipStop() {
@@ -83,6 +85,7 @@ void FlipCard::setTargetFactor(float factor) {
 void FlipCard::setFactor(float factor) {
     m_factor = std::clamp(factor, 0.0f, 1.0f);
     m_isDirty = true;
+    markChanged();
 }
 
 bool FlipCard::fallFlatIfBarelyBent() {
@@ -113,6 +116,7 @@ void FlipCard::update(float seconds) {
         reportProgress();
     m_mesh->deformForTime(m_factor);
     m_isDirty = false;
+    markChanged();
 }
 
 void FlipCard::reportProgress() {

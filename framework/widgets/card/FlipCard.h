@@ -24,7 +24,7 @@ public:
     void loadFrontTexture(const std::string& path);
     void loadBackTexture(const std::string& path);
     [[nodiscard]] engine::BlendMode getBlendFunc() const { return m_blendMode; }
-    void setBlendFunc(engine::BlendMode mode) { m_blendMode = mode; }
+    void setBlendFunc(engine::BlendMode mode) { change(m_blendMode, mode); }
     /// The size at which the flat sheet shows, in the middle of the node.
     [[nodiscard]] engine::Size getCardRealSize() const;
     /// Projects a point and maps the range from -1 to 1 onto a size.

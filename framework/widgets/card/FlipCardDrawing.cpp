@@ -61,10 +61,12 @@ void addVisibleFaces(std::vector<Face>& faces, const Side& side, const FlipCardM
 
 void FlipCard::loadFrontTexture(const std::string& path) {
     m_front = TextureCache::getInstance().addImage(path);
+    markChanged();
 }
 
 void FlipCard::loadBackTexture(const std::string& path) {
     m_back = TextureCache::getInstance().addImage(path);
+    markChanged();
 }
 
 // A perspective view of the sheet's centre from straight ahead.
