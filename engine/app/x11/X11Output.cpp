@@ -3,10 +3,12 @@
 #include "engine/app/x11/XLib.h"
 #include "engine/base/SharedLibrary.h"
 
+#include <X11/Xlib-xcb.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
 #include <sys/shm.h>
 #include <sys/stat.h>
+#include <xcb/shm.h>
 
 #include <bit>
 #include <cstring>
@@ -29,6 +31,25 @@ const XShm* openXShm() {
         return library.find(shm.queryExtension, "XShmQueryExtension") &&
                library.find(shm.createImage, "XShmCreateImage") && library.find(shm.attach, "XShmAttach") &&
                library.find(shm.detach, "XShmDetach") && library.find(shm.putImage, "XShmPutImage");
+    });
+}
+
+/// The functions of XCB, the library under Xlib, that draw from a shared picture and send the request. Xlib's own
+/// flush also reads the server's socket, mostly for nothing, which costs a still window more than the request; XCB
+/// sends alone.
+struct Xcb {
+    decltype(&XGetXCBConnection) connectionOf = nullptr;
+    decltype(&xcb_shm_put_image) putImage = nullptr;
+    decltype(&xcb_flush) flush = nullptr;
+    decltype(&xcb_total_read) totalRead = nullptr;
+};
+
+const Xcb* openXcb() {
+    return loadFunctions<Xcb>("libxcb-shm.so.0", [](const SharedLibrary& shm, Xcb& xcb) {
+        static const SharedLibrary s_core("libxcb.so.1");
+        static const SharedLibrary s_underXlib("libX11-xcb.so.1");
+        return shm.find(xcb.putImage, "xcb_shm_put_image") && s_core.find(xcb.flush, "xcb_flush") &&
+               s_core.find(xcb.totalRead, "xcb_total_read") && s_underXlib.find(xcb.connectionOf, "XGetXCBConnection");
     });
 }
 
@@ -142,15 +163,45 @@ public:
             std::memcpy(m_image->data + static_cast<ptrdiff_t>(y) * m_image->bytes_per_line +
                             static_cast<ptrdiff_t>(part.x) * kBytesPerPixel,
                         picture.row(y) + part.x, rowBytes);
-        m_shm.putImage(m_connection.display, m_connection.window, m_connection.gc, m_image, part.x, part.y, part.x,
-                       part.y, static_cast<unsigned>(part.width), static_cast<unsigned>(part.height), False);
+        if (m_xcb) {
+            m_xcb->putImage(m_xcbConnection, m_connection.window, m_connection.x.gcontextFromGc(m_connection.gc),
+                            static_cast<uint16_t>(m_image->width), static_cast<uint16_t>(m_image->height),
+                            static_cast<uint16_t>(part.x), static_cast<uint16_t>(part.y),
+                            static_cast<uint16_t>(part.width), static_cast<uint16_t>(part.height),
+                            static_cast<int16_t>(part.x), static_cast<int16_t>(part.y),
+                            static_cast<uint8_t>(m_connection.depth), XCB_IMAGE_FORMAT_Z_PIXMAP, 0,
+                            static_cast<xcb_shm_seg_t>(m_segment.shmseg), 0);
+        } else {
+            m_shm.putImage(m_connection.display, m_connection.window, m_connection.gc, m_image, part.x, part.y, part.x,
+                           part.y, static_cast<unsigned>(part.width), static_cast<unsigned>(part.height), False);
+        }
+    }
+    /// Sends the requests made since the last flush.
+    void flush() {
+        if (!m_xcb)
+            return flushRequests(m_connection.x, m_connection.display);
+        const uint64_t readBefore = m_xcb->totalRead(m_xcbConnection);
+        m_xcb->flush(m_xcbConnection);
+        // XCB reads whatever the server has sent as it writes, and keeps it where Xlib, and so the wait for events,
+        // finds it only when Xlib reads the socket itself.
+        if (m_xcb->totalRead(m_xcbConnection) != readBefore)
+            (void)m_connection.x.eventsQueued(m_connection.display, QueuedAfterReading);
+        markRequestsSent(m_connection.x, m_connection.display);
     }
 
 private:
-    SharedImage(const Connection& connection, const XShm& shm) : m_connection(connection), m_shm(shm) {}
+    SharedImage(const Connection& connection, const XShm& shm)
+        : m_connection(connection), m_shm(shm), m_xcb(openXcb()),
+          m_xcbConnection(m_xcb ? m_xcb->connectionOf(connection.display) : nullptr) {
+        if (!m_xcbConnection)
+            m_xcb = nullptr;
+    }
 
     const Connection& m_connection;
     const XShm& m_shm;
+    /// Null where XCB's libraries are missing: Xlib sends the requests then.
+    const Xcb* m_xcb;
+    xcb_connection_t* m_xcbConnection;
     XShmSegmentInfo m_segment{};
     XImage* m_image = nullptr;
     bool m_attached = false;
@@ -188,14 +239,16 @@ void X11Output::send(const Image& picture, std::span<const PixelRect> parts) {
     if (m_shared) {
         for (const PixelRect& part : parts)
             m_shared->send(picture, part);
-    } else if (XImage* image = connection.describe(picture)) {
+        return m_shared->flush();
+    }
+    if (XImage* image = connection.describe(picture)) {
         for (const PixelRect& part : parts) {
             connection.x.putImage(connection.display, connection.window, connection.gc, image, part.x, part.y, part.x,
                                   part.y, static_cast<unsigned>(part.width), static_cast<unsigned>(part.height));
         }
         Connection::release(image);
     }
-    connection.x.flush(connection.display);
+    flushRequests(connection.x, connection.display);
 }
 
 } // namespace engine

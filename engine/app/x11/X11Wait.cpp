@@ -40,11 +40,12 @@ X11Wait::~X11Wait() = default;
 
 bool X11Wait::waitFor(std::chrono::milliseconds time) const {
     const auto& [x, display] = *m_connection;
+    // The requests still in Xlib's buffer go out before the sleep, as SDL's wait sends them. Xlib's flush may read
+    // events as it does so, which the check below then finds.
+    flushRequests(x, display);
     // What has been read from the socket already would never make it readable.
     if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE || x.eventsQueued(display, QueuedAlready) > 0)
         return true;
-    // The requests still in Xlib's buffer go out before the sleep, as SDL's wait sends them.
-    x.flush(display);
     std::array descriptors{pollfd{.fd = ConnectionNumber(display), .events = POLLIN, .revents = 0},
                            pollfd{.fd = wakeDescriptor(), .events = POLLIN, .revents = 0}};
     const int ready = poll(descriptors.data(), descriptors.size(), static_cast<int>(time.count()));

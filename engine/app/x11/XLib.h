@@ -20,6 +20,8 @@ struct XLib {
     decltype(&XSync) sync = nullptr;
     decltype(&XSetErrorHandler) setErrorHandler = nullptr;
     decltype(&XEventsQueued) eventsQueued = nullptr;
+    decltype(&XNextRequest) nextRequest = nullptr;
+    decltype(&XGContextFromGC) gcontextFromGc = nullptr;
 };
 
 /// Null where libX11 is missing.
@@ -34,5 +36,11 @@ struct X11Window {
 
 /// Nothing unless the window is one of an X server and libX11 is there.
 [[nodiscard]] std::optional<X11Window> findX11Window(SDL_Window* window);
+
+/// Sends the requests that Xlib holds for the server, unless none was made since they last went out. Xlib's flush also
+/// reads the server's socket, mostly for nothing, which costs a still window more than its frame's request.
+void flushRequests(const XLib& x, Display* display);
+/// Tells `flushRequests` that every request made so far has gone out by another way.
+void markRequestsSent(const XLib& x, Display* display);
 
 } // namespace engine

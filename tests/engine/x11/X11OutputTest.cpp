@@ -1,6 +1,8 @@
+#include "engine/app/x11/X11Output.h"
 #include "engine/app/Application.h"
 #include "engine/app/Director.h"
 #include "engine/app/MainLoop.h"
+#include "engine/app/x11/X11Wait.h"
 #include "engine/scene/Layer.h"
 
 // Before X11's headers, whose macros would change its names.
@@ -136,14 +138,19 @@ protected:
             m_loop->runFrame();
     }
 
+    static SDL_Window* findWindow() {
+        SDL_Window* window = nullptr;
+        for (Uint32 id = 1; !window && id < kWindowIds; ++id)
+            window = SDL_GetWindowFromID(id);
+        return window;
+    }
+
     /// What the server shows at a point of the design. It is asked on the game's own connection, after all that the
     /// game sent.
     static Color shownAt(Vec2 point) {
         SDL_SysWMinfo info;
         SDL_VERSION(&info.version);
-        SDL_Window* window = nullptr;
-        for (Uint32 id = 1; !window && id < kWindowIds; ++id)
-            window = SDL_GetWindowFromID(id);
+        SDL_Window* window = findWindow();
         if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
             return {};
         const Vec2 pixel = Director::getInstance().getViewTransform().apply(point);
@@ -210,6 +217,40 @@ TEST_P(X11OutputTest, AStillWindowSleepsUntilAnotherThreadWakesIt) {
     // A wake that comes before the sleep ends it at once.
     MainLoop::wake();
     EXPECT_LT(frameTime(), std::chrono::milliseconds(150));
+}
+
+TEST_P(X11OutputTest, AnEventThatComesAsAFrameGoesOutEndsTheNextSleep) {
+    runFrames(2);
+    SDL_Window* window = findWindow();
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    ASSERT_TRUE(window && SDL_GetWindowWMInfo(window, &info));
+    const auto output = X11Output::open(window);
+    const auto wait = X11Wait::open(window);
+    ASSERT_TRUE(output && wait);
+    ASSERT_EQ(output->sharesMemory(), GetParam());
+
+    Image frame(static_cast<int>(kWindowSize.width), static_cast<int>(kWindowSize.height), kSpot);
+    const PixelRect part{0, 0, 10, 10};
+    output->send(frame, std::span(&part, 1));
+
+    // Another client sends the window an event, which lies unread on the game's connection when the next frame goes
+    // out.
+    Display* other = XOpenDisplay(m_display.getName().c_str());
+    ASSERT_NE(other, nullptr);
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = info.info.x11.window;
+    event.xclient.message_type = XInternAtom(other, "TEST", False);
+    event.xclient.format = 32;
+    XSendEvent(other, info.info.x11.window, False, NoEventMask, &event);
+    XSync(other, False);
+    XCloseDisplay(other);
+    output->send(frame, std::span(&part, 1));
+
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(wait->waitFor(std::chrono::milliseconds(500)));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(150));
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, X11OutputTest, testing::Values(true, false),
