@@ -57,18 +57,25 @@ TEST(SurfaceTest, PicturesOfEveryFormatReadAlike) {
 // The painter's own loops stand in for SDL's, so that a picture looks the same whichever path paints it.
 TEST(BlendingTest, FillsCopiesAndBlendsGiveSdlsPixels) {
     std::minstd_rand random(7);
-    // Alphas step by eleven, so that every row holds some of them and clear and solid pixels are among them.
+    // Alphas step by eleven, so that every row holds some of them and clear and solid pixels are among them. Runs of
+    // clear and solid pixels, of which pictures are mostly made, and of pixels a step short of those, come first in a
+    // row, their ends at every offset.
     uint32_t alpha = 0;
     const auto noise = [&](uint32_t alphaBits) {
-        Image image(37, 5);
-        for (int y = 0; y < image.getHeight(); ++y)
+        constexpr std::array<uint32_t, 4> kRuns{0, 255, 254, 1};
+        Image image(61, 5);
+        for (int y = 0; y < image.getHeight(); ++y) {
+            size_t x = 0;
             std::generate_n(image.row(y), image.getWidth(), [&] {
                 alpha = (alpha + 11) % 256;
-                return (static_cast<uint32_t>(random()) & 0xFFFFFF) | alpha << 24 | alphaBits;
+                const size_t run = x++ / static_cast<size_t>(7 + y);
+                return (static_cast<uint32_t>(random()) & 0xFFFFFF) | (run < kRuns.size() ? kRuns[run] : alpha) << 24 |
+                       alphaBits;
             });
+        }
         return image;
     };
-    const PixelRect area{2, 1, 33, 3};
+    const PixelRect area{2, 1, 57, 3};
     struct Case {
         Color color;
         bool blends;

@@ -200,8 +200,18 @@ void blendOver(const Image& picture, int left, int top, Image& target, const Pix
         const uint32_t* source = picture.row(top + y) + left;
         const auto width = static_cast<size_t>(area.width);
         size_t x = 0;
-        for (; x + FourPixels::kCount <= width; x += FourPixels::kCount)
-            FourPixels::store(row + x, FourPixels::blendOver(FourPixels::load(source + x), FourPixels::load(row + x)));
+        for (; x + FourPixels::kCount <= width; x += FourPixels::kCount) {
+            // Most of a picture is clear or solid, which leaves what lies below or takes its place: so the blend gives.
+            const uint32_t* four = source + x;
+            const uint32_t any = four[0] | four[1] | four[2] | four[3];
+            const uint32_t all = four[0] & four[1] & four[2] & four[3];
+            if (One::channel(any, kAlpha) == 0)
+                continue;
+            if (One::channel(all, kAlpha) == kFullChannel)
+                std::copy_n(four, FourPixels::kCount, row + x);
+            else
+                FourPixels::store(row + x, FourPixels::blendOver(FourPixels::load(four), FourPixels::load(row + x)));
+        }
         // The last few pixels take the same steps, with room to spare.
         if (const size_t remaining = width - x; remaining > 0) {
             std::array<uint32_t, FourPixels::kCount> sourceRest{};
