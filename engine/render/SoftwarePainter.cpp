@@ -96,31 +96,37 @@ bool paintsAsPicture(const DrawCommand& command, const PixelRect& surface) {
            (!needsFitting(command) || areaOf(command.bounds) <= kMaxFittedSurfaces * areaOf(surface));
 }
 
-/// Whether the command paints every pixel of the area over whatever lies there, so that nothing before it shows.
-bool hides(const DrawCommand& command, const PixelRect& area, const PixelRect& surface) {
+/// Whether the area lies within the other, which it does not when it is empty.
+bool contains(const PixelRect& outer, const PixelRect& area) {
+    return !area.isEmpty() && outer.x <= area.x && outer.y <= area.y && outer.x + outer.width >= area.x + area.width &&
+           outer.y + outer.height >= area.y + area.height;
+}
+
+/// Whether the command, which shows in `visible`, paints every pixel of the area over whatever lies there, so that
+/// nothing before it shows.
+bool hides(const DrawCommand& command, const PixelRect& visible, const PixelRect& area, const PixelRect& surface) {
     // Most commands are told apart by their place alone, before their texture is looked at.
-    if (command.visibleArea().intersection(area) != area || !paintsAsPicture(command, surface) ||
-        blendModeOf(command) != SDL_BLENDMODE_NONE)
+    if (!contains(visible, area) || !paintsAsPicture(command, surface) || blendModeOf(command) != SDL_BLENDMODE_NONE)
         return false;
     // A region that reaches beyond its picture paints only what lies within, unless it is brought to size.
     return !command.texture || needsFitting(command) ||
            command.texture->getImage().getBounds().intersection(command.source) == command.source;
 }
 
-bool covers(const DrawCommand& command, const PixelRect& surface) {
-    return command.visibleArea().intersection(surface) == surface && command.blendMode == BlendMode::Normal;
+bool covers(const DrawCommand& command, const PixelRect& visible, const PixelRect& surface) {
+    return contains(visible, surface) && command.blendMode == BlendMode::Normal;
 }
 
 /// How many commands a dimming layer ends: the last one that blends over the whole surface, when what lies under it
 /// starts with one that hides whatever the target held before. None is zero.
-size_t dimmedCount(const DrawList& frame) {
+size_t dimmedCount(const DrawList& frame, std::span<const PixelRect> visible) {
     const std::vector<DrawCommand>& commands = frame.commands;
-    if (commands.empty() || !covers(commands.front(), frame.surface) ||
+    if (commands.empty() || !covers(commands.front(), visible.front(), frame.surface) ||
         blendModeOf(commands.front()) != SDL_BLENDMODE_NONE)
         return 0;
     for (size_t count = commands.size(); count > 1; --count) {
         const DrawCommand& command = commands[count - 1];
-        if (covers(command, frame.surface))
+        if (covers(command, visible[count - 1], frame.surface))
             return blendModeOf(command) == SDL_BLENDMODE_BLEND ? count : 0;
     }
     return 0;
@@ -130,7 +136,10 @@ size_t dimmedCount(const DrawList& frame) {
 
 void SoftwarePainter::paint(const DrawList& frame, Image& target, std::span<const PixelRect> parts) {
     ++m_frame;
-    const size_t dimmed = m_keepsFitted && target.getBounds() == frame.surface ? dimmedCount(frame) : 0;
+    m_visible.clear();
+    for (const DrawCommand& command : frame.commands)
+        m_visible.push_back(command.visibleArea());
+    const size_t dimmed = m_keepsFitted && target.getBounds() == frame.surface ? dimmedCount(frame, m_visible) : 0;
     updateDimmed(frame, dimmed);
     for (const PixelRect& area : parts)
         paintPart(frame, dimmed, target, area);
@@ -164,15 +173,15 @@ void SoftwarePainter::paintPart(const DrawList& frame, size_t first, Image& targ
     if (shown.isEmpty())
         return;
     // What lies under the last command that hides the whole part is not painted at all.
-    const std::span commands = std::span(frame.commands).subspan(first);
-    const auto hider = std::find_if(commands.rbegin(), commands.rend(),
-                                    [&](const DrawCommand& command) { return hides(command, shown, frame.surface); });
-    const bool isHidden = hider != commands.rend();
+    size_t start = frame.commands.size();
+    while (start > first && !hides(frame.commands[start - 1], m_visible[start - 1], shown, frame.surface))
+        --start;
+    const bool isHidden = start > first;
     if (!isHidden && first > 0)
         copyArea(m_dimmedPicture, shown.x, shown.y, target, shown);
-    const size_t start = isHidden ? static_cast<size_t>(std::distance(hider, commands.rend())) - 1 : 0;
-    for (const DrawCommand& command : commands.subspan(start)) {
-        const PixelRect visible = command.visibleArea().intersection(shown);
+    for (size_t index = isHidden ? start - 1 : first; index < frame.commands.size(); ++index) {
+        const DrawCommand& command = frame.commands[index];
+        const PixelRect visible = m_visible[index].intersection(shown);
         if (visible.isEmpty())
             continue;
         if (command.triangles.empty() && !command.texture)

@@ -6,6 +6,7 @@
 #include <span>
 #include <tuple>
 #include <unordered_map>
+#include <vector>
 
 namespace engine {
 
@@ -52,6 +53,8 @@ private:
     void forgetUnshownBeyondLimit();
 
     std::unordered_map<Fit, FittedPicture, HashFit> m_fitted;
+    /// Where each command of the frame being painted shows.
+    std::vector<PixelRect> m_visible;
     /// The commands up to the dimming layer as last painted, and their picture.
     DrawList m_dimmed;
     Image m_dimmedPicture;
