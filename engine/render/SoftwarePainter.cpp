@@ -263,13 +263,18 @@ void SoftwarePainter::forgetUnusedPictures(const DrawList& frame) {
 }
 
 void SoftwarePainter::markShownPictures(const DrawList& frame) {
+    const auto mark = [&](const Fit& fit) {
+        if (const auto found = m_fitted.find(fit); found != m_fitted.end())
+            found->second.lastFrame = m_frame;
+    };
+    // A picture is brought to size only where it needs fitting, and tinted only where it is tinted.
     for (const DrawCommand& command : frame.commands) {
-        if (!command.texture || !command.triangles.empty() || (!needsFitting(command) && !isTinted(command)))
+        if (!command.texture || !command.triangles.empty())
             continue;
-        for (const bool tinted : {false, true}) {
-            if (const auto found = m_fitted.find(fitOf(command, tinted)); found != m_fitted.end())
-                found->second.lastFrame = m_frame;
-        }
+        if (needsFitting(command))
+            mark(fitOf(command));
+        if (isTinted(command))
+            mark(fitOf(command, true));
     }
 }
 
