@@ -14,9 +14,10 @@ constexpr size_t kMostParts = 8;
 
 /// Adds a changed rectangle to the parts, joining it with every part that it overlaps or comes near, until none do.
 void addChange(std::vector<PixelRect>& parts, PixelRect rect) {
+    // The rectangle and each part are never empty, so that they overlap where each begins before the other ends.
     const auto isNear = [&](const PixelRect& part) {
-        const PixelRect reach{part.x - kNearby, part.y - kNearby, part.width + 2 * kNearby, part.height + 2 * kNearby};
-        return !reach.intersection(rect).isEmpty();
+        return rect.x < part.x + part.width + kNearby && part.x - kNearby < rect.x + rect.width &&
+               rect.y < part.y + part.height + kNearby && part.y - kNearby < rect.y + rect.height;
     };
     for (auto near = std::find_if(parts.begin(), parts.end(), isNear); near != parts.end();
          near = std::find_if(parts.begin(), parts.end(), isNear)) {
