@@ -164,13 +164,12 @@ public:
                             static_cast<ptrdiff_t>(part.x) * kBytesPerPixel,
                         picture.row(y) + part.x, rowBytes);
         if (m_xcb) {
-            m_xcb->putImage(m_xcbConnection, m_connection.window, m_connection.x.gcontextFromGc(m_connection.gc),
-                            static_cast<uint16_t>(m_image->width), static_cast<uint16_t>(m_image->height),
-                            static_cast<uint16_t>(part.x), static_cast<uint16_t>(part.y),
-                            static_cast<uint16_t>(part.width), static_cast<uint16_t>(part.height),
-                            static_cast<int16_t>(part.x), static_cast<int16_t>(part.y),
-                            static_cast<uint8_t>(m_connection.depth), XCB_IMAGE_FORMAT_Z_PIXMAP, 0,
-                            static_cast<xcb_shm_seg_t>(m_segment.shmseg), 0);
+            m_xcb->putImage(m_xcbConnection, m_connection.window, m_gcontext, static_cast<uint16_t>(m_image->width),
+                            static_cast<uint16_t>(m_image->height), static_cast<uint16_t>(part.x),
+                            static_cast<uint16_t>(part.y), static_cast<uint16_t>(part.width),
+                            static_cast<uint16_t>(part.height), static_cast<int16_t>(part.x),
+                            static_cast<int16_t>(part.y), static_cast<uint8_t>(m_connection.depth),
+                            XCB_IMAGE_FORMAT_Z_PIXMAP, 0, static_cast<xcb_shm_seg_t>(m_segment.shmseg), 0);
         } else {
             m_shm.putImage(m_connection.display, m_connection.window, m_connection.gc, m_image, part.x, part.y, part.x,
                            part.y, static_cast<unsigned>(part.width), static_cast<unsigned>(part.height), False);
@@ -192,7 +191,8 @@ public:
 private:
     SharedImage(const Connection& connection, const XShm& shm)
         : m_connection(connection), m_shm(shm), m_xcb(openXcb()),
-          m_xcbConnection(m_xcb ? m_xcb->connectionOf(connection.display) : nullptr) {
+          m_xcbConnection(m_xcb ? m_xcb->connectionOf(connection.display) : nullptr),
+          m_gcontext(static_cast<xcb_gcontext_t>(connection.x.gcontextFromGc(connection.gc))) {
         if (!m_xcbConnection)
             m_xcb = nullptr;
     }
@@ -202,6 +202,8 @@ private:
     /// Null where XCB's libraries are missing: Xlib sends the requests then.
     const Xcb* m_xcb;
     xcb_connection_t* m_xcbConnection;
+    /// The connection's context of drawing, as the server knows it.
+    xcb_gcontext_t m_gcontext;
     XShmSegmentInfo m_segment{};
     XImage* m_image = nullptr;
     bool m_attached = false;
