@@ -15,7 +15,10 @@ std::vector<std::string> virtualMachineOptions(const Installation& installation,
                                                const std::filesystem::path& crashReport, bool checkJni) {
     // The Java part is small and mostly idle, so these favour a quick start and little memory.
     std::vector<std::string> options = {
-        "-Djava.class.path=" + installation.jar.string(),
+        // On the boot class path, whose loader finds the archived classes natively: the class path's loader would
+        // first open the jar, read its manifest and make a protection domain in cold Java code, milliseconds of each
+        // launch.
+        "-Xbootclasspath/a:" + installation.jar.string(),
         "-Djava.awt.headless=true",
         "-Dfile.encoding=UTF-8",
         "-Xrs",
