@@ -10,6 +10,7 @@
 #include "framework/core/util/WUserDefault.h"
 #include "tests/support/DeviceTest.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
 #include "tools/packer/Outputs.h"
 
 #include <gmock/gmock.h>
@@ -22,15 +23,21 @@ using testing::HasSubstr;
 namespace fs = std::filesystem;
 
 /// Sets the locale before the device boots, and gives back the one before.
-struct TaiwaneseDesktop {
-    TaiwaneseDesktop() {
+struct DesktopLocale {
+    explicit DesktopLocale(const char* name) {
         if (const char* set = std::getenv("LC_ALL"))
             before = set;
-        setenv("LC_ALL", "zh_TW.UTF-8", 1);
+        setenv("LC_ALL", name, 1);
     }
-    ~TaiwaneseDesktop() { before ? setenv("LC_ALL", before->c_str(), 1) : unsetenv("LC_ALL"); }
+    ~DesktopLocale() { before ? setenv("LC_ALL", before->c_str(), 1) : unsetenv("LC_ALL"); }
+    DesktopLocale(const DesktopLocale&) = delete;
+    DesktopLocale& operator=(const DesktopLocale&) = delete;
 
     std::optional<std::string> before;
+};
+
+struct TaiwaneseDesktop : DesktopLocale {
+    TaiwaneseDesktop() : DesktopLocale("zh_TW.UTF-8") {}
 };
 
 class ClientUtilsTest : private TaiwaneseDesktop, public test::DeviceTest {
@@ -62,6 +69,20 @@ TEST_F(ClientUtilsTest, TheDesktopAnswersEveryQuestion) {
     for (const fs::path& folder : folders)
         EXPECT_TRUE(is_directory(folder) && equivalent(folder / "../..", dataDir())) << folder;
     EXPECT_EQ(log.text(), "");
+}
+
+TEST(DesktopLocaleTest, TheLanguageIsTheLocaleNamesOrElseAmericanEnglish) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"zh_TW.UTF-8", "zh_TW"}, {"de@euro", "de"},   {"fil_PH", "fil_PH"}, {"pt", "pt"},
+        {"C.UTF-8", "en_US"},     {"POSIX", "en_US"},  {"", "en_US"},        {"english", "en_US"},
+        {"en_us", "en_US"},       {"pt_BRA", "en_US"}, {"pt_BR-x", "en_US"}, {"de.UTF-8\nfr", "en_US"},
+    };
+    const test::TempDir data;
+    for (const auto& [name, language] : cases) {
+        const DesktopLocale desktop(name);
+        test::bootDevice(data.path());
+        EXPECT_EQ(qel_android_utils_getCurrentLanguage(), language) << name;
+    }
 }
 
 TEST_F(ClientUtilsTest, UpTimeFollowsTheGameClock) {

@@ -6,12 +6,11 @@ import java.time.LocalDateTime;
 import java.time.ZoneOffset;
 import java.util.Properties;
 import java.util.function.Supplier;
-import java.util.regex.Pattern;
 
 /**
  * Runs, once and on a thread of its own, the JDK's code that the kits first run as the game starts: the first lambda,
- * regular expression, date and properties file each cost milliseconds of cold code, which the main thread would
- * otherwise spend while the player waits for the hub. It touches no file and no state of the game's.
+ * date and properties file each cost milliseconds of cold code, which the main thread would otherwise spend while the
+ * player waits for the hub. It touches no file and no state of the game's.
  */
 final class Warmup {
     private Warmup() {}
@@ -30,8 +29,7 @@ final class Warmup {
 
     private static void warm() {
         Supplier<String> supplier = () -> "en_US.UTF-8";
-        boolean matches = Pattern.compile("([a-z]+)(?:_([A-Z]+))?(?:[.@].*)?").matcher(supplier.get()).matches();
-        String line = LocalDateTime.ofEpochSecond(0, 0, ZoneOffset.UTC) + "Z " + matches;
+        String line = LocalDateTime.ofEpochSecond(0, 0, ZoneOffset.UTC) + "Z " + supplier.get();
         try {
             new Properties().load(new StringReader("line=" + line));
         } catch (IOException cannotHappen) {
