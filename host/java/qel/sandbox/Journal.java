@@ -21,20 +21,58 @@ final class Journal {
     private static final String FILE_NAME = "journal.log";
     private static final long MAX_BYTES = 1 << 20;
 
+    /**
+     * The journal stays open between calls, as opening, closing and finding the folder for each of the dozens of calls
+     * that the game makes as it starts takes milliseconds. Every line is written through at once.
+     */
+    private static File file;
+    private static OutputStream out;
+    private static long bytes;
+    /** Most calls fall in the same second as the one before, whose text is kept. */
+    private static long second = Long.MIN_VALUE;
+    private static String time = "";
+
     private Journal() {}
 
     static synchronized void record(String sandbox, String method, Object... arguments) {
-        LocalDateTime now = LocalDateTime.ofEpochSecond(Host.currentTimeMillis() / 1000, 0, ZoneOffset.UTC);
-        String line = now + "Z " + sandbox + "." + method + describeAll("(", Arrays.asList(arguments), ")") + "\n";
-
-        File file = Sandbox.file(FILE_NAME);
-        if (file.length() > MAX_BYTES)
-            file.renameTo(Sandbox.file(FILE_NAME + ".old"));
-        try (OutputStream out = new FileOutputStream(file, true)) {
-            out.write(line.getBytes(StandardCharsets.UTF_8));
+        long now = Host.currentTimeMillis() / 1000;
+        if (now != second) {
+            time = LocalDateTime.ofEpochSecond(now, 0, ZoneOffset.UTC) + "Z ";
+            second = now;
+        }
+        String line = time + sandbox + "." + method + describeAll("(", Arrays.asList(arguments), ")") + "\n";
+        byte[] text = line.getBytes(StandardCharsets.UTF_8);
+        try {
+            // Someone may have removed the journal, such as a test that starts it afresh.
+            if (out == null || !file.exists() || bytes > MAX_BYTES)
+                open();
+            out.write(text);
+            bytes += text.length;
         } catch (IOException error) {
+            close();
             System.err.println("error:Journal.record, " + error.getMessage());
         }
+    }
+
+    /** Lets go of the journal, which the next call opens again, in the data folder of the present boot. */
+    static synchronized void close() {
+        try {
+            if (out != null)
+                out.close();
+        } catch (IOException error) {
+            System.err.println("error:Journal.close, " + error.getMessage());
+        }
+        out = null;
+        file = null;
+    }
+
+    private static void open() throws IOException {
+        close();
+        file = Sandbox.file(FILE_NAME);
+        if (file.length() > MAX_BYTES)
+            file.renameTo(Sandbox.file(FILE_NAME + ".old"));
+        bytes = file.length();
+        out = new FileOutputStream(file, true);
     }
 
     private static String describe(Object value) {

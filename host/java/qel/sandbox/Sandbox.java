@@ -36,6 +36,7 @@ public final class Sandbox {
      * forgotten, and the saved state is read anew from the data folder of the present boot.
      */
     public static void startAfresh() {
+        Journal.close();
         STEERED_OUTCOMES.clear();
         Dialog.forgetSteering();
         Worker.dropTimers();
