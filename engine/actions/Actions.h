@@ -24,9 +24,10 @@ namespace engine {
 [[nodiscard]] TweenPtr tintTo(float seconds, Color color);
 [[nodiscard]] TweenPtr delay(float seconds);
 
-/// The step of ornaments that move without end, such as twinkles and pulses: at their speed a pixel or so, as between
-/// the frames of a display, while a still screen then wakes for a step and not for every frame.
-inline constexpr float kOrnamentStep = 1.0f / 30;
+/// The step of ornaments that move without end, such as twinkles and pulses: at their speed a pixel or so, while a
+/// still screen then wakes twenty times a second rather than for every frame of the display. Each wake of a sleeping
+/// process costs processor time of its own, more on a machine that is otherwise idle, as a phone on the hub mostly is.
+inline constexpr float kOrnamentStep = 1.0f / 20;
 /// Calls a function every frame with the progress from 0 to 1.
 [[nodiscard]] TweenPtr tween(float seconds, Tween::Apply apply);
 
