@@ -21,10 +21,6 @@ namespace {
 // scene showed: the frame goes with the next, and a large picture brought to size a few frames after it last showed.
 constexpr int kStepsUntilPaintersLetGo = 12;
 
-/// Set in the environment, it has every step draw a frame, headless too, and checks that one drawn from what nodes kept
-/// is the one drawn afresh: a setter that does not mark its change then ends the process where it is first seen.
-constexpr auto kCheckFramesVariable = "TUMBLEVEX_CHECK_FRAMES";
-
 } // namespace
 
 Director::Director() : m_checksFrames(std::getenv(kCheckFramesVariable) != nullptr) {}

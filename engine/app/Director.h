@@ -15,6 +15,11 @@ namespace engine {
 /// Holds the running scene, maps its design points to the surface's pixels and steps it a frame at a time.
 class Director {
 public:
+    /// Set in the environment, it has every step draw a frame, headless too, and checks that one drawn from what nodes
+    /// kept is the one drawn afresh: a setter that does not mark its change then ends the process where it is first
+    /// seen.
+    static constexpr auto kCheckFramesVariable = "TUMBLEVEX_CHECK_FRAMES";
+
     static Director& getInstance();
     Director();
 

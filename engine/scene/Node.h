@@ -177,7 +177,8 @@ protected:
 
     /// Draws the node alone, in its own space; the renderer applies its colour and opacity.
     virtual void draw(Renderer&) {}
-    /// Runs before a visible node and its children are drawn afresh. Headless frames are not drawn.
+    /// Runs before a visible node and its children are drawn afresh. Headless frames are not drawn, unless they are
+    /// checked (`Director::kCheckFramesVariable`).
     virtual void prepareToDraw() {}
     virtual void onSizeChanged() {}
     /// Where the node and its children are drawn, which need not be where they are touched.

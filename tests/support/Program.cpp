@@ -1,5 +1,6 @@
 #include "tests/support/Program.h"
 
+#include "engine/app/Director.h"
 #include "host/device/Installation.h"
 
 #include <fcntl.h>
@@ -28,7 +29,8 @@ std::vector<char*> nullTerminated(std::vector<std::string>& texts) {
 Program::Program(std::vector<std::string> arguments) {
     // The program sees nothing of the user's: no display, no language, and the temporary folder for a home.
     std::vector<std::string> environment = {"HOME=" + m_folder.path().string(), "TMPDIR=" + m_folder.path().string(),
-                                            "SDL_VIDEODRIVER=dummy", "TUMBLEVEX_CHECK_FRAMES=1",
+                                            "SDL_VIDEODRIVER=dummy",
+                                            std::string(engine::Director::kCheckFramesVariable) + "=1",
                                             "JAVA_TOOL_OPTIONS=-Xcheck:jni -XX:+AllowUserSignalHandlers"};
     arguments.insert(arguments.begin(), host::Installation::find().program);
     const auto argumentPointers = nullTerminated(arguments);
