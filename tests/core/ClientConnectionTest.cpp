@@ -7,6 +7,8 @@
 #include <gmock/gmock.h>
 #include <sys/socket.h>
 
+#include <thread>
+
 namespace {
 
 using namespace qel;
@@ -209,6 +211,17 @@ TEST_F(ClientConnectionTest, AConnectionMayBeDestroyedInTheMiddleOfTraffic) {
         client.reset();
         EXPECT_EQ(receive(1), "");
     }
+}
+
+TEST_F(ClientConnectionTest, AConnectionMayBeDestroyedAfterItsSocketHasEnded) {
+    // Nothing is read from the client before it goes, so only the socket itself can order its last callback before
+    // the destruction; a sanitizer sees whether it does.
+    auto client = std::make_unique<Client>();
+    connect(*client);
+    client->close(false);
+    EXPECT_EQ(receive(1), "");
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    client.reset();
 }
 
 } // namespace

@@ -52,7 +52,7 @@ void ClientConnection::close(bool ownerGone, CloseReason reason) {
     const auto socket = [&] {
         const ScopedMutex lock(m_socketMutex);
         auto open = std::exchange(m_socket, nullptr);
-        return ownerGone ? m_lastSocket.lock() : open;
+        return ownerGone ? std::exchange(m_lastSocket, nullptr) : open;
     }();
     if (socket && ownerGone)
         socket->onConnectionDeleted();

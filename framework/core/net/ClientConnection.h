@@ -41,8 +41,9 @@ private:
 
     Mutex m_socketMutex;
     std::shared_ptr<ClientSocket> m_socket;
-    /// Still known after a close, because until it has ended it may call back.
-    std::weak_ptr<ClientSocket> m_lastSocket;
+    /// Kept after a close, because until it has ended it may call back. Letting go of it then always meets the lock
+    /// that its callbacks hold, even once it has ended, so that its last callback is over before this connection goes.
+    std::shared_ptr<ClientSocket> m_lastSocket;
 };
 
 } // namespace qel

@@ -260,6 +260,13 @@ void ClientSocket::releaseDescriptor() {
 }
 
 void ClientSocket::destroy() {
+    // The connection may keep an ended socket for a while; what it had buffered goes now.
+    m_readBuffer = {};
+    m_writeBuffer = {};
+    {
+        const ScopedMutex lock(m_queueMutex);
+        m_sendQueue = {};
+    }
     const auto self = std::move(m_selfRef);
 }
 
