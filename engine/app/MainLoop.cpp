@@ -106,8 +106,8 @@ void MainLoop::wake() {
 }
 
 float MainLoop::waitForFrame() {
-    std::this_thread::sleep_until(m_nextFrame);
     // While the scene is still, a window sleeps until its next step is due, its input comes or another thread wakes it.
+    // The wait for the frame's own time comes after, so that a still window wakes once for each step, not twice.
     if (m_window && !m_inBackground) {
         const auto seconds = std::min(Director::getInstance().getTimeToNextChange(), kLongestFrame);
         const RealClock::time_point due =
@@ -118,6 +118,7 @@ float MainLoop::waitForFrame() {
                 break;
         }
     }
+    std::this_thread::sleep_until(m_nextFrame);
     const RealClock::time_point now = RealClock::now();
     const Seconds interval(m_inBackground ? kBackgroundInterval : Director::getInstance().getFrameInterval());
     m_nextFrame = std::max(m_nextFrame + std::chrono::duration_cast<RealClock::duration>(interval), now);
