@@ -13,15 +13,15 @@ namespace engine {
 
 namespace {
 
-// Something that moves is a pixel wider in one frame than in the next, so its sizes are worth keeping for a while.
-constexpr uint64_t kFramesKept = 4;
-// A small picture that grows and shrinks again, as a twinkling star does, comes back to each of its sizes in a few
-// seconds; they cost little to keep until then.
-constexpr uint64_t kSmallFramesKept = 128;
-constexpr int64_t kSmallArea = int64_t{64} * 64;
+// The pictures that a frame shows are looked up once in this many frames, as told where that is done.
+constexpr uint64_t kFramesBetweenLookUps = 4;
+// A picture that grows and shrinks again, as a twinkling star or a pulsing button does, comes back to each of its sizes
+// in a few seconds, so its sizes are kept until then, within the bytes kept below.
+constexpr uint64_t kFramesKept = 128;
 // A screen that turns or zooms brings every picture to a new size in each frame. Of the pictures that a frame in which
 // it looks up what shows does not show, a painter keeps those shown most recently up to this much, of which the hub's
-// twinkling stars need a few hundred kilobytes; the frames between may add their own sizes until the next look-up.
+// twinkling stars and pulsing buttons need about a megabyte; the frames between may add their own sizes until the next
+// look-up.
 constexpr int64_t kUnshownBytesKept = int64_t{2} << 20;
 // A picture blown up far beyond the surface is sampled where it shows instead.
 constexpr int64_t kMaxFittedSurfaces = 3;
@@ -249,15 +249,11 @@ const Image& SoftwarePainter::getTinted(const DrawCommand& command, bool premult
 
 void SoftwarePainter::forgetUnusedPictures(const DrawList& frame) {
     // Looking up every picture of the frame costs more than painting a still one, so those that show are found, and
-    // those that no longer do forgotten, only once in as many frames as the shortest stay. One that is painted is
-    // marked as it is fetched.
-    if (m_frame % kFramesKept != 0)
+    // those that no longer do forgotten, only once in a few frames. One that is painted is marked as it is fetched.
+    if (m_frame % kFramesBetweenLookUps != 0)
         return;
     markShownPictures(frame);
-    std::erase_if(m_fitted, [&](const auto& entry) {
-        const bool small = areaOf(entry.second.image.getBounds()) <= kSmallArea;
-        return entry.second.lastFrame + (small ? kSmallFramesKept : kFramesKept) < m_frame;
-    });
+    std::erase_if(m_fitted, [&](const auto& entry) { return entry.second.lastFrame + kFramesKept < m_frame; });
     // Only then is every picture that the frame shows known.
     forgetUnshownBeyondLimit();
 }

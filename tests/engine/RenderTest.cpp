@@ -273,6 +273,27 @@ TEST_F(RenderTest, AZoomLeavesBehindOnlyTheSizesOfItsLastFrames) {
     EXPECT_LT(painter.getKeptBytes(), int64_t{3} << 20);
 }
 
+TEST_F(RenderTest, APulsingPictureKeepsItsSizesBetweenPulses) {
+    const auto button = add(Sprite::create(Texture::create(Image(200, 100, kRed))));
+    button->setPosition({300, 300});
+    SoftwarePainter painter;
+    Image canvas = director().captureFrame();
+    const auto paintFrames = [&](int count) {
+        for (int frame = 0; frame < count; ++frame) {
+            const DrawList shown = director().recordFrame();
+            painter.paint(shown, canvas, shown.surface);
+        }
+    };
+    // A swell through four sizes, then the pause of a second or so until the next.
+    for (const float scale : {1.05f, 1.1f, 1.15f, 1.2f}) {
+        button->setScale(scale);
+        paintFrames(1);
+    }
+    button->setScale(1);
+    paintFrames(60);
+    EXPECT_GE(painter.getKeptBytes(), int64_t{4} * 210 * 105 * 4);
+}
+
 TEST_F(RenderTest, ASlidePushesTheOldSceneOutWhileAMoveCoversIt) {
     for (const auto transition : {Transition::MoveInFromRight, Transition::SlideInFromRight}) {
         scene().removeAllChildren();
