@@ -216,11 +216,13 @@ TEST_F(ClientConnectionTest, AConnectionMayBeDestroyedInTheMiddleOfTraffic) {
 TEST_F(ClientConnectionTest, AConnectionMayBeDestroyedAfterItsSocketHasEnded) {
     // Nothing is read from the client before it goes, so only the socket itself can order its last callback before
     // the destruction; a sanitizer sees whether it does.
+    constexpr std::chrono::milliseconds kTimeForTheSocketToEnd{50};
     auto client = std::make_unique<Client>();
     connect(*client);
     client->close(false);
+    // The socket has shut its end, and only its clean-up is left.
     EXPECT_EQ(receive(1), "");
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::this_thread::sleep_for(kTimeForTheSocketToEnd);
     client.reset();
 }
 

@@ -12,6 +12,7 @@
 #include <SDL_render.h>
 #include <gmock/gmock.h>
 
+#include <array>
 #include <random>
 
 using namespace engine;
@@ -274,7 +275,12 @@ TEST_F(RenderTest, AZoomLeavesBehindOnlyTheSizesOfItsLastFrames) {
 }
 
 TEST_F(RenderTest, APulsingPictureKeepsItsSizesBetweenPulses) {
-    const auto button = add(Sprite::create(Texture::create(Image(200, 100, kRed))));
+    constexpr int kWidth = 200;
+    constexpr int kHeight = 100;
+    // A swell through four sizes, then the pause of a second or so until the next.
+    constexpr std::array kSwell{1.05f, 1.1f, 1.15f, 1.2f};
+    constexpr int kPauseFrames = 60;
+    const auto button = add(Sprite::create(Texture::create(Image(kWidth, kHeight, kRed))));
     button->setPosition({300, 300});
     SoftwarePainter painter;
     Image canvas = director().captureFrame();
@@ -284,14 +290,16 @@ TEST_F(RenderTest, APulsingPictureKeepsItsSizesBetweenPulses) {
             painter.paint(shown, canvas, shown.surface);
         }
     };
-    // A swell through four sizes, then the pause of a second or so until the next.
-    for (const float scale : {1.05f, 1.1f, 1.15f, 1.2f}) {
+    for (const float scale : kSwell) {
         button->setScale(scale);
         paintFrames(1);
     }
     button->setScale(1);
-    paintFrames(60);
-    EXPECT_GE(painter.getKeptBytes(), int64_t{4} * 210 * 105 * 4);
+    paintFrames(kPauseFrames);
+    // Every size of the swell is still kept, each at least as large as the first.
+    const auto firstWidth = static_cast<int64_t>(kWidth * kSwell.front());
+    const auto firstHeight = static_cast<int64_t>(kHeight * kSwell.front());
+    EXPECT_GE(painter.getKeptBytes(), std::ssize(kSwell) * firstWidth * firstHeight * int64_t{sizeof(uint32_t)});
 }
 
 TEST_F(RenderTest, ASlidePushesTheOldSceneOutWhileAMoveCoversIt) {
