@@ -5,6 +5,7 @@
 #include "engine/app/Director.h"
 #include "engine/base/Log.h"
 #include "framework/core/QELCoreInit.h"
+#include "framework/core/net/HttpCurl.h"
 #include "framework/core/util/Random.h"
 #include "host/Serve.h"
 #include "host/VirtualTime.h"
@@ -16,6 +17,7 @@
 #include "server/LocalServer.h"
 
 #include <cstdlib>
+#include <future>
 
 namespace host {
 namespace {
@@ -64,12 +66,22 @@ bool runOnDevice(const PlayOptions& options, std::optional<Script> script) {
     if (options.headless && options.gate.empty())
         virtualTime.emplace(options.dataDir);
 
-    // Before the device, whose Java machine would outlive a server that cannot start.
+    // Beside the device, whose Java machine takes longest to start: the local server, and the HTTP library, which the
+    // first request would otherwise wait for. A server that cannot start stops the Java machine, which would outlive it.
     std::optional<server::LocalServer> server;
-    if (options.gate.empty())
-        server.emplace(server::LocalServer::Options{.dataDir = options.dataDir / kServerFolder, .seed = options.seed});
+    std::future<void> besideDevice = std::async(std::launch::async, [&] {
+        if (options.gate.empty())
+            server.emplace(server::LocalServer::Options{.dataDir = options.dataDir / kServerFolder, .seed = options.seed});
+        (void)qel::HttpCurl::open();
+    });
     Device& device = Device::getInstance();
     device.boot({.dataDir = options.dataDir, .headless = options.headless});
+    try {
+        besideDevice.get();
+    } catch (...) {
+        stopJavaPart();
+        throw;
+    }
 
     const std::string gate = server ? fmt::format("127.0.0.1:{}", server->port()) : options.gate;
     engine::log("info:play, gate={}", gate);

@@ -16,8 +16,8 @@ constexpr long kLastSuccessStatus = 299;
 /// Servers name the URLs that we fetch, and must not reach local files or other services with them.
 constexpr const char* kAllowedProtocols = "http,https";
 
-/// libcurl's functions that the game calls. The library is opened by the first request, on an HTTP thread, instead of
-/// at launch: with the protocols that it brings along, it is among the slowest libraries to load.
+/// libcurl's functions that the game calls. The library is opened off the main thread instead of before `main`: with
+/// the protocols that it brings along, it is among the slowest libraries to load.
 struct Curl {
     decltype(&curl_easy_init) init = nullptr;
     decltype(&curl_easy_setopt) setopt = nullptr;
@@ -78,6 +78,10 @@ bool perform(const std::string& url, const std::string* postBody, std::string& o
 }
 
 } // namespace
+
+bool HttpCurl::open() {
+    return openCurl() != nullptr;
+}
 
 bool HttpCurl::get(const std::string& url, std::string& out, int timeout) {
     return perform(url, nullptr, out, timeout);
