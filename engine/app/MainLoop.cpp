@@ -6,6 +6,8 @@
 #include "engine/input/InputDispatcher.h"
 #include "engine/render/TextureCache.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <string_view>
@@ -20,6 +22,8 @@ using Seconds = std::chrono::duration<float>;
 // After a stall the game goes on from where it was, rather than jumping ahead.
 constexpr float kLongestFrame = 0.25f;
 constexpr float kBackgroundInterval = 0.1f;
+// Memory is given back at most this often, so that a window that moves now and then does not pay for it each time.
+constexpr std::chrono::seconds kReleaseInterval{2};
 
 /// A Wayland compositor's socket lies in XDG_RUNTIME_DIR unless WAYLAND_DISPLAY gives its whole path. Without either
 /// none can be reached, and SDL's attempt would print an error where the answer is X11 or no display at all.
@@ -110,6 +114,7 @@ float MainLoop::waitForFrame() {
     // The wait for the frame's own time comes after, so that a still window wakes once for each step, not twice.
     if (m_window && !m_inBackground) {
         const auto seconds = std::min(Director::getInstance().getTimeToNextChange(), kLongestFrame);
+        releaseFreeMemoryWhenStill(seconds > 0);
         const RealClock::time_point due =
             m_lastFrame + std::chrono::duration_cast<RealClock::duration>(Seconds(seconds));
         for (RealClock::time_point now = RealClock::now(); now < due; now = RealClock::now()) {
@@ -123,6 +128,22 @@ float MainLoop::waitForFrame() {
     const Seconds interval(m_inBackground ? kBackgroundInterval : Director::getInstance().getFrameInterval());
     m_nextFrame = std::max(m_nextFrame + std::chrono::duration_cast<RealClock::duration>(interval), now);
     return std::min(Seconds(now - std::exchange(m_lastFrame, now)).count(), kLongestFrame);
+}
+
+void MainLoop::releaseFreeMemoryWhenStill(bool isStill) {
+    if (!isStill) {
+        m_hasMoved = true;
+        return;
+    }
+    const RealClock::time_point now = RealClock::now();
+    if (!m_hasMoved || now - m_lastRelease < kReleaseInterval)
+        return;
+    m_hasMoved = false;
+    m_lastRelease = now;
+    // The allocator keeps what is freed amid its heaps for later allocations. The pictures, nodes and frames of a
+    // screen that moved are freed in pieces all over them: after a new player's news and offer had closed, the still
+    // hub held some 40 MB so, which it would not use again.
+    malloc_trim(0);
 }
 
 void MainLoop::handleWindowEvents() {

@@ -38,12 +38,16 @@ private:
     using RealClock = std::chrono::steady_clock;
 
     float waitForFrame();
+    /// Gives the system back the memory that the allocator keeps free, once the window has fallen still after it moved.
+    void releaseFreeMemoryWhenStill(bool isStill);
     void handleWindowEvents();
 
     Application& m_application;
     std::unique_ptr<Window> m_window;
     RealClock::time_point m_lastFrame;
     RealClock::time_point m_nextFrame;
+    RealClock::time_point m_lastRelease;
+    bool m_hasMoved = false;
     bool m_inBackground = false;
 };
 

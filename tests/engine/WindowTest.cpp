@@ -1,3 +1,4 @@
+#include "engine/actions/Actions.h"
 #include "engine/app/Application.h"
 #include "engine/app/Director.h"
 #include "engine/app/MainLoop.h"
@@ -8,8 +9,12 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <memory>
 
 using namespace engine;
 using testing::ElementsAre;
@@ -124,6 +129,44 @@ TEST_F(WindowTest, EscapeIsTheBackKeyAndClosingGoesToTheBackgroundFirst) {
     runFrames(1);
     EXPECT_TRUE(Director::getInstance().hasEnded());
     EXPECT_THAT(*m_game.heard, ElementsAre("key 6", "background"));
+}
+
+/// What of the process lies in memory.
+int64_t residentBytes() {
+    int64_t pages = 0;
+    int64_t resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return resident * sysconf(_SC_PAGESIZE);
+}
+
+TEST_F(WindowTest, AWindowThatFallsStillGivesBackTheMemoryFreedWhileItMoved) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "a sanitizer's allocator keeps what is freed in its own way";
+#endif
+    constexpr float kMoveSeconds = 0.1f;
+    // The move ends after about six frames; a still frame waits a quarter of a second at most.
+    constexpr int kMostFrames = 12;
+    constexpr int kPieces = 640;
+    constexpr size_t kPieceBytes = size_t{64} << 10;
+    constexpr size_t kPinBytes = 64;
+    constexpr int64_t kFreedBytes = int64_t{kPieces} * kPieceBytes;
+
+    m_game.backdrop->runAction(moveBy(kMoveSeconds, {1, 0}));
+    runFrames(1);
+    // As a screen that closes does: pieces freed amid others that stay, which the allocator cannot give back whole.
+    std::vector<std::unique_ptr<char[]>> freed;
+    std::vector<std::unique_ptr<char[]>> kept;
+    for (int piece = 0; piece < kPieces; ++piece) {
+        std::memset(freed.emplace_back(std::make_unique<char[]>(kPieceBytes)).get(), 1, kPieceBytes);
+        kept.push_back(std::make_unique<char[]>(kPinBytes));
+    }
+    freed.clear();
+    const int64_t afterFreeing = residentBytes();
+
+    const int64_t givenBack = afterFreeing - kFreedBytes / 2;
+    for (int frame = 0; frame < kMostFrames && residentBytes() >= givenBack; ++frame)
+        m_loop.runFrame();
+    EXPECT_LT(residentBytes(), givenBack);
 }
 
 TEST(DisplayTest, AMachineWithoutOneIsToldQuietly) {
