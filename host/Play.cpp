@@ -66,13 +66,16 @@ bool runOnDevice(const PlayOptions& options, std::optional<Script> script) {
     if (options.headless && options.gate.empty())
         virtualTime.emplace(options.dataDir);
 
-    // Beside the device, whose Java machine takes longest to start: the local server, and the HTTP library, which the
-    // first request would otherwise wait for. A server that cannot start stops the Java machine, which would outlive it.
+    // The Java machine takes longest to start. Beside it start the local server and the HTTP library, which the first
+    // request would otherwise wait for, once the machine's environment is set: their threads read it. A server that
+    // cannot start stops the machine, which would outlive it.
+    prepareJavaEnvironment();
     std::optional<server::LocalServer> server;
     std::future<void> besideDevice = std::async(std::launch::async, [&] {
         if (options.gate.empty())
-            server.emplace(server::LocalServer::Options{.dataDir = options.dataDir / kServerFolder, .seed = options.seed});
-        (void)qel::HttpCurl::open();
+            server.emplace(
+                server::LocalServer::Options{.dataDir = options.dataDir / kServerFolder, .seed = options.seed});
+        qel::HttpCurl::open();
     });
     Device& device = Device::getInstance();
     device.boot({.dataDir = options.dataDir, .headless = options.headless});

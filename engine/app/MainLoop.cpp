@@ -140,9 +140,9 @@ void MainLoop::releaseFreeMemoryWhenStill(bool isStill) {
         return;
     m_hasMoved = false;
     m_lastRelease = now;
-    // The allocator keeps what is freed amid its heaps for later allocations. The pictures, nodes and frames of a
-    // screen that moved are freed in pieces all over them: after a new player's news and offer had closed, the still
-    // hub held some 40 MB so, which it would not use again.
+    // The allocator keeps what is freed amid its heaps for later allocations, and a screen that moved frees its
+    // pictures, nodes and frames in pieces all over them: a still window would hold tens of megabytes that nothing
+    // needs until the next screen.
     malloc_trim(0);
 }
 

@@ -56,8 +56,7 @@ JavaVM* createVirtualMachine(std::vector<std::string> texts) {
     JavaVMInitArgs arguments{
         .version = JNI_VERSION_1_8, .nOptions = static_cast<jint>(options.size()), .options = options.data()};
 
-    // The machine takes the encoding of file names from the user's locale, and leaves that locale set.
-    setenv("LC_CTYPE", "C.UTF-8", 0);
+    prepareJavaEnvironment();
     JavaVM* vm = nullptr;
     void* env = nullptr;
     if (JNI_CreateJavaVM(&vm, &env, &arguments) != JNI_OK)
@@ -67,6 +66,11 @@ JavaVM* createVirtualMachine(std::vector<std::string> texts) {
 }
 
 } // namespace
+
+void prepareJavaEnvironment() {
+    // The machine takes the encoding of file names from the user's locale, and leaves that locale set.
+    setenv("LC_CTYPE", "C.UTF-8", 0);
+}
 
 void startJavaPart(const Installation& installation, const std::filesystem::path& crashReport, bool checkJni) {
     if (jni::getJavaVM())

@@ -9,6 +9,10 @@ namespace host {
 /// in Java or not.
 void startJavaPart(const Installation& installation, const std::filesystem::path& crashReport, bool checkJni);
 
+/// Sets what the machine takes from the environment, as `startJavaPart` does first. A launch that starts other threads
+/// before the machine calls it before them: a change of the environment races with each thread that reads it.
+void prepareJavaEnvironment();
+
 /// Brings the machine's threads to a halt, from the thread that started it, before the process exits: left running,
 /// its compiler would go on while the process tears down what it uses. Later calls into Java do nothing.
 void stopJavaPart();

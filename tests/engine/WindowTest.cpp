@@ -160,8 +160,13 @@ TEST_F(WindowTest, AWindowThatFallsStillGivesBackTheMemoryFreedWhileItMoved) {
         std::memset(freed.emplace_back(std::make_unique<char[]>(kPieceBytes)).get(), 1, kPieceBytes);
         kept.push_back(std::make_unique<char[]>(kPinBytes));
     }
+    // Small pins may come from holes lower down, so a last piece stays too: nothing freed then lies at the heap's end,
+    // which the allocator gives back by itself.
+    kept.push_back(std::make_unique<char[]>(kPieceBytes));
+    const int64_t beforeFreeing = residentBytes();
     freed.clear();
     const int64_t afterFreeing = residentBytes();
+    ASSERT_GT(afterFreeing, beforeFreeing - kFreedBytes / 2) << "the allocator gave the pieces back by itself";
 
     const int64_t givenBack = afterFreeing - kFreedBytes / 2;
     for (int frame = 0; frame < kMostFrames && residentBytes() >= givenBack; ++frame)

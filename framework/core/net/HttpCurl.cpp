@@ -79,8 +79,8 @@ bool perform(const std::string& url, const std::string* postBody, std::string& o
 
 } // namespace
 
-bool HttpCurl::open() {
-    return openCurl() != nullptr;
+void HttpCurl::open() {
+    (void)openCurl();
 }
 
 bool HttpCurl::get(const std::string& url, std::string& out, int timeout) {
