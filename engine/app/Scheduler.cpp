@@ -12,6 +12,8 @@ namespace {
 
 // Frame times are rounded, so sixty of them may fall just short of a second.
 constexpr double kTimeTolerance = 1e-4;
+// As long as a step of the ornaments, which a timer meets within this wait however the two fall.
+constexpr float kLongestTimerWait = 1.0f / 20;
 
 /// The whole steps in a time; one that ends just short of a step counts as reaching it.
 double stepsUntil(double time, float step) {
@@ -96,16 +98,19 @@ bool Scheduler::hasStepped(float step, float seconds) const {
 }
 
 float Scheduler::getTimeToNextCall() const {
-    float soonest = std::numeric_limits<float>::infinity();
+    float update = std::numeric_limits<float>::infinity();
     for (const auto& entry : m_updates) {
         if (!entry->paused)
-            soonest = std::min(soonest, entry->due ? std::max(entry->due(), 0.0f) : 0.0f);
+            update = std::min(update, entry->due ? std::max(entry->due(), 0.0f) : 0.0f);
     }
-    for (const auto& timer : m_timers) {
-        if (!timer->paused)
-            soonest = std::min(soonest, std::max(static_cast<float>(timer->interval - timer->elapsed), 0.0f));
+    float timer = std::numeric_limits<float>::infinity();
+    for (const auto& entry : m_timers) {
+        if (!entry->paused)
+            timer = std::min(timer, std::max(static_cast<float>(entry->interval - entry->elapsed), 0.0f));
     }
-    return soonest;
+    // A timer that falls due shortly before an update has work again waits for it, so that a still window wakes once
+    // for both: the seconds on a clock and the steps of its ornaments would each wake it otherwise.
+    return timer < update && update - timer <= kLongestTimerWait ? update : std::min(update, timer);
 }
 
 Scheduler::Entry* Scheduler::find(const Entries& entries, Owner owner, std::string_view key) {

@@ -1,5 +1,6 @@
 #include "engine/audio/AudioEngine.h"
 
+#include "engine/app/Scheduler.h"
 #include "engine/base/Immortal.h"
 #include "engine/base/Log.h"
 #include "engine/base/SharedLibrary.h"
@@ -15,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 namespace engine {
 
@@ -28,6 +30,10 @@ constexpr int kAnyVoice = -1;
 constexpr int kEveryVoice = -1;
 constexpr int kForever = -1;
 constexpr int kNoTimeLimit = -1;
+// An open device wakes its thread for every buffer, even to play silence, so it closes once nothing has played for
+// this long; opening takes a sound server a while, so not in every pause between a player's taps.
+constexpr float kQuietSeconds = 5;
+constexpr auto kQuietCheck = "closeWhenQuiet";
 
 int mixerVolume(float volume) {
     return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
@@ -53,6 +59,7 @@ bool startDriver(bool hasCard) {
 struct Mixer {
     decltype(&Mix_OpenAudio) openAudio = nullptr;
     decltype(&Mix_CloseAudio) closeAudio = nullptr;
+    decltype(&Mix_QuerySpec) querySpec = nullptr;
     decltype(&Mix_AllocateChannels) allocateChannels = nullptr;
     decltype(&Mix_LoadWAV_RW) loadWav = nullptr;
     decltype(&Mix_FreeChunk) freeChunk = nullptr;
@@ -69,6 +76,7 @@ struct Mixer {
 const Mixer* openMixer() {
     return loadFunctions<Mixer>("libSDL2_mixer-2.0.so.0", [](const SharedLibrary& library, Mixer& mixer) {
         return library.find(mixer.openAudio, "Mix_OpenAudio") && library.find(mixer.closeAudio, "Mix_CloseAudio") &&
+               library.find(mixer.querySpec, "Mix_QuerySpec") &&
                library.find(mixer.allocateChannels, "Mix_AllocateChannels") &&
                library.find(mixer.loadWav, "Mix_LoadWAV_RW") && library.find(mixer.freeChunk, "Mix_FreeChunk") &&
                library.find(mixer.playChannel, "Mix_PlayChannelTimed") &&
@@ -80,24 +88,17 @@ const Mixer* openMixer() {
 
 } // namespace
 
-/// The mixer with its decoded sounds. It also exists when no device opened, so that opening is tried only once.
+/// The mixer with its decoded sounds, and the device while it is open. It also exists when no device opened, so that
+/// opening fails only once.
 class AudioEngine::Device {
 public:
     Device()
         : m_hasCard(hasSoundCard()), m_hasDriver(startDriver(m_hasCard)), m_mixer(m_hasDriver ? openMixer() : nullptr),
-          m_open(m_mixer && m_mixer->openAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) == 0) {
-        if (m_open)
-            m_mixer->allocateChannels(kVoices);
-        else if (!m_hasCard)
-            log("There is no sound card, so the game plays without sound.");
-        else
-            log("info:AudioEngine, playing without sound: {}", SDL_GetError());
-    }
+          m_canOpen(m_mixer != nullptr) {}
 
     ~Device() {
         m_sounds.clear();
-        if (m_open)
-            m_mixer->closeAudio();
+        close();
         if (m_hasDriver)
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
@@ -108,6 +109,38 @@ public:
     [[nodiscard]] bool isOpen() const { return m_open; }
     /// Only while the device is open.
     [[nodiscard]] const Mixer& mixer() const { return *m_mixer; }
+
+    /// Whether the device has just opened, with every voice at full volume.
+    bool open() {
+        if (m_open || !m_canOpen)
+            return false;
+        m_open = m_mixer->openAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) == 0;
+        if (!m_open) {
+            m_canOpen = false;
+            if (!m_hasCard)
+                log("There is no sound card, so the game plays without sound.");
+            else
+                log("info:AudioEngine, playing without sound: {}", SDL_GetError());
+            return false;
+        }
+        m_mixer->allocateChannels(kVoices);
+        // Sounds are decoded into the device's format, which a sound server may change between two openings.
+        Format format{};
+        m_mixer->querySpec(&format.rate, &format.encoding, &format.channels);
+        if (format != std::exchange(m_format, format))
+            m_sounds.clear();
+        return true;
+    }
+
+    /// Stops what plays; the decoded sounds stay for the next opening.
+    void close() {
+        if (!std::exchange(m_open, false))
+            return;
+        m_mixer->closeAudio();
+        m_effects.fill(kNoEffect);
+    }
+
+    [[nodiscard]] bool isPlaying() const { return m_open && m_mixer->playing(kEveryVoice) > 0; }
 
     bool play(const std::string& file, bool loop, EffectId effect) {
         Mix_Chunk* sound = m_open ? load(file) : nullptr;
@@ -139,10 +172,19 @@ private:
         return m_sounds.emplace(file, std::move(sound)).first->second.get();
     }
 
+    struct Format {
+        int rate = 0;
+        Uint16 encoding = 0;
+        int channels = 0;
+        bool operator==(const Format&) const = default;
+    };
+
     bool m_hasCard;
     bool m_hasDriver;
     const Mixer* m_mixer;
-    bool m_open;
+    bool m_canOpen;
+    bool m_open = false;
+    Format m_format{};
     std::unordered_map<std::string, Sound> m_sounds;
     std::array<EffectId, kVoices> m_effects{};
 };
@@ -153,9 +195,13 @@ AudioEngine& AudioEngine::getInstance() {
 }
 
 AudioEngine::AudioEngine() = default;
-AudioEngine::~AudioEngine() = default;
+
+AudioEngine::~AudioEngine() {
+    Scheduler::getInstance().unschedule(this, kQuietCheck);
+}
 
 void AudioEngine::end() {
+    Scheduler::getInstance().unschedule(this, kQuietCheck);
     m_device.reset();
 }
 
@@ -164,11 +210,14 @@ AudioEngine::EffectId AudioEngine::playEffect(const std::string& file, bool loop
         log("error:AudioEngine::playEffect, missing sound {}", file);
         return kNoEffect;
     }
-    if (!m_device) {
+    if (!m_device)
         m_device = std::make_unique<Device>();
+    if (m_device->open())
         applyVolumes();
-    }
-    return m_device->play(file, loop, ++m_lastEffect) ? m_lastEffect : kNoEffect;
+    if (!m_device->play(file, loop, ++m_lastEffect))
+        return kNoEffect;
+    closeWhenQuiet();
+    return m_lastEffect;
 }
 
 void AudioEngine::stopEffect(EffectId effect) {
@@ -208,6 +257,17 @@ void AudioEngine::resumeBackgroundMusic() {
 
 bool AudioEngine::isAudible() const {
     return m_device && m_device->isOpen();
+}
+
+void AudioEngine::closeWhenQuiet() {
+    Scheduler& scheduler = Scheduler::getInstance();
+    scheduler.unschedule(this, kQuietCheck);
+    scheduler.scheduleOnce(this, kQuietCheck, kQuietSeconds, [this] {
+        if (m_device->isPlaying())
+            closeWhenQuiet();
+        else
+            m_device->close();
+    });
 }
 
 void AudioEngine::applyVolumes() {

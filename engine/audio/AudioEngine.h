@@ -5,7 +5,8 @@
 
 namespace engine {
 
-/// Plays sound effects and background music, from the main thread. Without a sound device it is silent.
+/// Plays sound effects and background music, from the main thread. Without a sound device it is silent. The device
+/// opens with a sound and closes again once nothing has played for a few seconds.
 class AudioEngine {
 public:
     /// Names one playing of an effect; never reused.
@@ -32,10 +33,14 @@ public:
     void pauseBackgroundMusic();
     void resumeBackgroundMusic();
 
+    /// Whether the device is open, so that what plays is heard.
+    [[nodiscard]] bool isAudible() const;
+
 private:
     class Device;
 
-    [[nodiscard]] bool isAudible() const;
+    /// Closes the device once a while has passed with nothing playing.
+    void closeWhenQuiet();
     void applyVolumes();
 
     std::unique_ptr<Device> m_device;

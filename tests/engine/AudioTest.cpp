@@ -1,3 +1,4 @@
+#include "engine/app/Scheduler.h"
 #include "engine/audio/AudioEngine.h"
 #include "tests/support/DeviceTest.h"
 #include "tests/support/LogCapture.h"
@@ -24,6 +25,26 @@ TEST_F(AudioTest, StoppingOneLoopLeavesTheOthersPlaying) {
 
     audio.stopAllEffects();
     EXPECT_FALSE(audio.isEffectPlaying(rattle));
+}
+
+TEST_F(AudioTest, TheDeviceClosesOnceNothingHasPlayedForAWhileAndOpensForTheNextSound) {
+    constexpr float kLongerThanTheQuietTime = 6;
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    engine::Scheduler& scheduler = engine::Scheduler::getInstance();
+    AudioEngine audio;
+    const auto loop = audio.playEffect("audio/score_panel.wav", true);
+    scheduler.update(kLongerThanTheQuietTime);
+    ASSERT_TRUE(audio.isEffectPlaying(loop));
+    EXPECT_TRUE(audio.isAudible());
+
+    audio.stopEffect(loop);
+    scheduler.update(kLongerThanTheQuietTime);
+    EXPECT_FALSE(audio.isAudible());
+
+    const auto next = audio.playEffect("audio/roll_dice.mp3", true);
+    EXPECT_TRUE(audio.isAudible());
+    EXPECT_TRUE(audio.isEffectPlaying(next));
+    EXPECT_FALSE(audio.isEffectPlaying(loop));
 }
 
 TEST_F(AudioTest, AMissingDeviceIsNoErrorButAMissingSoundIs) {

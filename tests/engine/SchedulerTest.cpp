@@ -62,4 +62,18 @@ TEST_F(SchedulerTest, UpdatesRunByPriorityBeforeTimersAndNotWhileTheAnimationIsS
     EXPECT_EQ(calls, "abta");
 }
 
+TEST_F(SchedulerTest, ATimerDueShortlyBeforeAnUpdateHasWorkWaitsForIt) {
+    float updateDue = 0.3f;
+    scheduler.scheduleUpdate(this, 0, note('u'), [&] { return updateDue; });
+    scheduler.scheduleOnce(this, "timer", 0.28f, note('t'));
+    EXPECT_FLOAT_EQ(scheduler.getTimeToNextCall(), 0.3f);
+    updateDue = 0.4f;
+    EXPECT_FLOAT_EQ(scheduler.getTimeToNextCall(), 0.28f);
+    scheduler.unscheduleUpdate(this);
+    EXPECT_FLOAT_EQ(scheduler.getTimeToNextCall(), 0.28f);
+
+    scheduler.update(0.3f);
+    EXPECT_EQ(calls, "t");
+}
+
 } // namespace
