@@ -187,23 +187,23 @@ void SoftwarePainter::paintPart(const DrawList& frame, size_t first, Image& targ
         if (command.triangles.empty() && !command.texture)
             fillArea(target, visible, command.color, command.blendMode);
         else if (paintsAsPicture(command, frame.surface))
-            paintPicture(command, target, visible);
+            paintPicture(command, index, target, visible);
         else
             paintTriangles(target, command, visible);
     }
 }
 
-void SoftwarePainter::paintPicture(const DrawCommand& command, Image& target, const PixelRect& area) {
+void SoftwarePainter::paintPicture(const DrawCommand& command, size_t place, Image& target, const PixelRect& area) {
     const bool fits = needsFitting(command);
     // A region that reaches beyond its picture is left to SDL, which paints only what lies within. So is the tint of a
     // frame painted once, which SDL gives the same pixels of without a tinted copy to hold beside the picture.
     if (m_keepsFitted && isTinted(command) &&
         (fits || command.texture->getImage().getBounds().intersection(command.source) == command.source))
-        blit(getTinted(command, blendModeOf(command) == SDL_BLENDMODE_BLEND), 0, 0, command, target, area, true);
+        blit(getTinted(command, place, blendModeOf(command) == SDL_BLENDMODE_BLEND), 0, 0, command, target, area, true);
     else if (!fits)
         blit(command.texture->getImage(), command.source.x, command.source.y, command, target, area);
     else
-        blit(getFitted(command), 0, 0, command, target, area);
+        blit(getFitted(command, place), 0, 0, command, target, area);
     if (!m_keepsFitted)
         m_fitted.erase(fitOf(command));
 }
@@ -223,8 +223,27 @@ SoftwarePainter::Fit SoftwarePainter::fitOf(const DrawCommand& command, bool tin
             command.flippedY,      Image::pack(tinted ? command.color : kWhite)};
 }
 
-const Image& SoftwarePainter::getFitted(const DrawCommand& command) {
-    FittedPicture& fitted = m_fitted[fitOf(command)];
+SoftwarePainter::FittedPicture& SoftwarePainter::fetch(const Fit& fit, size_t place, bool tinted) {
+    if (!m_keepsFitted)
+        return m_fitted[fit];
+    if (FittedPicture* fetched = fetchedBefore(fit, place, tinted))
+        return *fetched;
+    if (place >= m_fetched.size())
+        m_fetched.resize(place + 1);
+    FittedPicture& picture = m_fitted[fit];
+    m_fetched[place][tinted ? 1 : 0] = {fit, &picture};
+    return picture;
+}
+
+SoftwarePainter::FittedPicture* SoftwarePainter::fetchedBefore(const Fit& fit, size_t place, bool tinted) const {
+    if (place >= m_fetched.size())
+        return nullptr;
+    const Fetched& fetched = m_fetched[place][tinted ? 1 : 0];
+    return fetched.picture && fetched.fit == fit ? fetched.picture : nullptr;
+}
+
+const Image& SoftwarePainter::getFitted(const DrawCommand& command, size_t place) {
+    FittedPicture& fitted = fetch(fitOf(command), place, false);
     fitted.lastFrame = m_frame;
     if (!fitted.texture) {
         fitted.texture = command.texture;
@@ -235,12 +254,12 @@ const Image& SoftwarePainter::getFitted(const DrawCommand& command) {
     return fitted.image;
 }
 
-const Image& SoftwarePainter::getTinted(const DrawCommand& command, bool premultiplied) {
-    FittedPicture& tinted = m_fitted[fitOf(command, true)];
+const Image& SoftwarePainter::getTinted(const DrawCommand& command, size_t place, bool premultiplied) {
+    FittedPicture& tinted = fetch(fitOf(command, true), place, true);
     tinted.lastFrame = m_frame;
     if (!tinted.texture) {
         const bool fits = needsFitting(command);
-        const Image& picture = fits ? getFitted(command) : command.texture->getImage();
+        const Image& picture = fits ? getFitted(command, place) : command.texture->getImage();
         tinted.image = tintedCopy(picture, fits ? picture.getBounds() : command.source, command.color, premultiplied);
         tinted.texture = command.texture;
     }
@@ -253,24 +272,28 @@ void SoftwarePainter::forgetUnusedPictures(const DrawList& frame) {
     if (m_frame % kFramesBetweenLookUps != 0)
         return;
     markShownPictures(frame);
-    std::erase_if(m_fitted, [&](const auto& entry) { return entry.second.lastFrame + kFramesKept < m_frame; });
+    if (std::erase_if(m_fitted, [&](const auto& entry) { return entry.second.lastFrame + kFramesKept < m_frame; }) > 0)
+        m_fetched.clear();
     // Only then is every picture that the frame shows known.
     forgetUnshownBeyondLimit();
 }
 
 void SoftwarePainter::markShownPictures(const DrawList& frame) {
-    const auto mark = [&](const Fit& fit) {
-        if (const auto found = m_fitted.find(fit); found != m_fitted.end())
+    const auto mark = [&](const Fit& fit, size_t place, bool tinted) {
+        if (FittedPicture* fetched = fetchedBefore(fit, place, tinted))
+            fetched->lastFrame = m_frame;
+        else if (const auto found = m_fitted.find(fit); found != m_fitted.end())
             found->second.lastFrame = m_frame;
     };
     // A picture is brought to size only where it needs fitting, and tinted only where it is tinted.
-    for (const DrawCommand& command : frame.commands) {
+    for (size_t place = 0; place < frame.commands.size(); ++place) {
+        const DrawCommand& command = frame.commands[place];
         if (!command.texture || !command.triangles.empty())
             continue;
         if (needsFitting(command))
-            mark(fitOf(command));
+            mark(fitOf(command), place, false);
         if (isTinted(command))
-            mark(fitOf(command, true));
+            mark(fitOf(command, true), place, true);
     }
 }
 
@@ -284,8 +307,10 @@ void SoftwarePainter::forgetUnshownBeyondLimit() {
     int64_t bytes = 0;
     for (const auto& entry : unshown) {
         bytes += areaOf(entry->second.image.getBounds()) * int64_t{sizeof(uint32_t)};
-        if (bytes > kUnshownBytesKept)
+        if (bytes > kUnshownBytesKept) {
             m_fitted.erase(entry);
+            m_fetched.clear();
+        }
     }
 }
 

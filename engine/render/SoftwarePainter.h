@@ -2,6 +2,7 @@
 
 #include "engine/render/DrawList.h"
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <tuple>
@@ -38,21 +39,34 @@ private:
     struct HashFit {
         size_t operator()(const Fit& fit) const;
     };
+    struct Fetched {
+        Fit fit{};
+        FittedPicture* picture = nullptr;
+    };
 
     /// Paints the commands from `first` on; those before come from the picture of what lies under the dimming layer.
     void paintPart(const DrawList& frame, size_t first, Image& target, const PixelRect& area);
     /// Brings the picture of the first `count` commands up to date.
     void updateDimmed(const DrawList& frame, size_t count);
-    void paintPicture(const DrawCommand& command, Image& target, const PixelRect& area);
+    /// `place` is the command's index in the frame.
+    void paintPicture(const DrawCommand& command, size_t place, Image& target, const PixelRect& area);
     static Fit fitOf(const DrawCommand& command, bool tinted = false);
-    const Image& getFitted(const DrawCommand& command);
-    const Image& getTinted(const DrawCommand& command, bool premultiplied);
+    /// The kept picture of that key, made empty where there is none yet.
+    FittedPicture& fetch(const Fit& fit, size_t place, bool tinted);
+    /// What the command at that place fetched last, if that was the picture of this key.
+    [[nodiscard]] FittedPicture* fetchedBefore(const Fit& fit, size_t place, bool tinted) const;
+    const Image& getFitted(const DrawCommand& command, size_t place);
+    const Image& getTinted(const DrawCommand& command, size_t place, bool premultiplied);
     void forgetUnusedPictures(const DrawList& frame);
     void markShownPictures(const DrawList& frame);
     /// Of the pictures that the frame does not show, keeps only those shown most recently, up to a limit.
     void forgetUnshownBeyondLimit();
 
     std::unordered_map<Fit, FittedPicture, HashFit> m_fitted;
+    /// The kept picture that the command at each place of a frame last fetched, plain and tinted: a still screen's
+    /// frames hold the same commands at the same places, so that most are found here without working out their key's
+    /// hash. Forgetting a kept picture forgets these.
+    std::vector<std::array<Fetched, 2>> m_fetched;
     /// Where each command of the frame being painted shows.
     std::vector<PixelRect> m_visible;
     /// The commands up to the dimming layer as last painted, and their picture.

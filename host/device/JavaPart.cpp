@@ -31,6 +31,12 @@ std::vector<std::string> virtualMachineOptions(const Installation& installation,
         "-XX:-UsePerfData",
         "-XX:+DisableAttachMechanism",
         "-XX:+DisplayVMOutputToStderr",
+        // The machine's housekeeping would wake a still game: a look for idle locks four times a second, and a pause of
+        // every thread once a second. A Java part this small needs neither; idle locks are still released once a
+        // minute.
+        "-XX:+UnlockDiagnosticVMOptions",
+        "-XX:AsyncDeflationInterval=0",
+        "-XX:GuaranteedSafepointInterval=0",
         // Standard output belongs to the script driver, so the machine's warnings, such as that of a class archive
         // older than the jar, go to standard error.
         "-Xlog:disable",

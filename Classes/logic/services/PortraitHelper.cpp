@@ -53,9 +53,12 @@ void PortraitHelper::loadPortrait(engine::ui::ImageView* view, const std::string
     if (!view)
         return;
     const std::string file = url.empty() ? kDefaultPortrait : getLocalPath(url);
-    loadPortrait(url, [view = engine::RefPtr(view), file, oldFile = getLocalPath(oldUrl)] {
+    // No old URL names the cache folder, which is no picture to delete: the hub's rows, which give none, then ask the
+    // disk nothing more each time they are drawn again.
+    std::string oldFile = oldUrl.empty() ? std::string() : getLocalPath(oldUrl);
+    loadPortrait(url, [view = engine::RefPtr(view), file, oldFile = std::move(oldFile)] {
         view->loadTexture(file);
-        if (oldFile != file && CommonUtils::isFileExist(oldFile))
+        if (!oldFile.empty() && oldFile != file && CommonUtils::isFileExist(oldFile))
             CommonUtils::rmFile(oldFile);
     });
 }
