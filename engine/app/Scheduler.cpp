@@ -12,7 +12,7 @@ namespace {
 
 // Frame times are rounded, so sixty of them may fall just short of a second.
 constexpr double kTimeTolerance = 1e-4;
-// As long as a step of the ornaments, which a timer meets within this wait however the two fall.
+// One step of the ornaments: a timer due this long or less before their next step runs with it.
 constexpr float kLongestTimerWait = 1.0f / 20;
 
 /// The whole steps in a time; one that ends just short of a step counts as reaching it.
@@ -103,14 +103,20 @@ float Scheduler::getTimeToNextCall() const {
         if (!entry->paused)
             update = std::min(update, entry->due ? std::max(entry->due(), 0.0f) : 0.0f);
     }
+    // A timer of seconds or so that falls due shortly before an update has work again waits for it, so that a still
+    // window wakes once for both: a clock's seconds and its ornaments' steps would each wake it otherwise. One that is
+    // shorter keeps its pace.
     float timer = std::numeric_limits<float>::infinity();
+    float patientTimer = std::numeric_limits<float>::infinity();
     for (const auto& entry : m_timers) {
-        if (!entry->paused)
-            timer = std::min(timer, std::max(static_cast<float>(entry->interval - entry->elapsed), 0.0f));
+        if (!entry->paused) {
+            float& soonest = entry->interval > kLongestTimerWait ? patientTimer : timer;
+            soonest = std::min(soonest, std::max(static_cast<float>(entry->interval - entry->elapsed), 0.0f));
+        }
     }
-    // A timer that falls due shortly before an update has work again waits for it, so that a still window wakes once
-    // for both: the seconds on a clock and the steps of its ornaments would each wake it otherwise.
-    return timer < update && update - timer <= kLongestTimerWait ? update : std::min(update, timer);
+    if (patientTimer < update && update - patientTimer <= kLongestTimerWait)
+        patientTimer = update;
+    return std::min({update, timer, patientTimer});
 }
 
 Scheduler::Entry* Scheduler::find(const Entries& entries, Owner owner, std::string_view key) {

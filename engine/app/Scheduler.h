@@ -45,8 +45,8 @@ public:
     [[nodiscard]] float getTimeToStep(float step) const;
     /// Whether a step of that length has fallen in the last so many seconds.
     [[nodiscard]] bool hasStepped(float step, float seconds) const;
-    /// The seconds until the soonest callback that is due: an update that works every frame, or a timer. A timer that
-    /// falls due a twentieth of a second or less before an update's next work is taken to wait for it.
+    /// The seconds until the soonest callback that is due: an update that works every frame, or a timer. A timer of
+    /// more than a twentieth of a second that falls due that long or less before an update's next work waits for it.
     [[nodiscard]] float getTimeToNextCall() const;
 
 private:

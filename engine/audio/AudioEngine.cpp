@@ -15,6 +15,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 
@@ -33,7 +34,7 @@ constexpr int kNoTimeLimit = -1;
 // An open device wakes its thread for every buffer, even to play silence, so it closes once nothing has played for
 // this long; opening takes a sound server a while, so not in every pause between a player's taps.
 constexpr float kQuietSeconds = 5;
-constexpr auto kQuietCheck = "closeWhenQuiet";
+constexpr std::string_view kQuietTimer = "quiet";
 
 int mixerVolume(float volume) {
     return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
@@ -88,13 +89,13 @@ const Mixer* openMixer() {
 
 } // namespace
 
-/// The mixer with its decoded sounds, and the device while it is open. It also exists when no device opened, so that
-/// opening fails only once.
+/// The mixer with its decoded sounds, and the device while it is open. It also exists when the device failed to open,
+/// so that it fails, and says so, only once.
 class AudioEngine::Device {
 public:
     Device()
-        : m_hasCard(hasSoundCard()), m_hasDriver(startDriver(m_hasCard)), m_mixer(m_hasDriver ? openMixer() : nullptr),
-          m_canOpen(m_mixer != nullptr) {}
+        : m_hasCard(hasSoundCard()), m_hasDriver(startDriver(m_hasCard)), m_mixer(m_hasDriver ? openMixer() : nullptr) {
+    }
 
     ~Device() {
         m_sounds.clear();
@@ -112,11 +113,11 @@ public:
 
     /// Whether the device has just opened, with every voice at full volume.
     bool open() {
-        if (m_open || !m_canOpen)
+        if (m_open || m_failed)
             return false;
-        m_open = m_mixer->openAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) == 0;
+        m_open = m_mixer && m_mixer->openAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) == 0;
         if (!m_open) {
-            m_canOpen = false;
+            m_failed = true;
             if (!m_hasCard)
                 log("There is no sound card, so the game plays without sound.");
             else
@@ -182,8 +183,8 @@ private:
     bool m_hasCard;
     bool m_hasDriver;
     const Mixer* m_mixer;
-    bool m_canOpen;
     bool m_open = false;
+    bool m_failed = false;
     Format m_format{};
     std::unordered_map<std::string, Sound> m_sounds;
     std::array<EffectId, kVoices> m_effects{};
@@ -197,11 +198,11 @@ AudioEngine& AudioEngine::getInstance() {
 AudioEngine::AudioEngine() = default;
 
 AudioEngine::~AudioEngine() {
-    Scheduler::getInstance().unschedule(this, kQuietCheck);
+    Scheduler::getInstance().unschedule(this, kQuietTimer);
 }
 
 void AudioEngine::end() {
-    Scheduler::getInstance().unschedule(this, kQuietCheck);
+    Scheduler::getInstance().unschedule(this, kQuietTimer);
     m_device.reset();
 }
 
@@ -214,10 +215,10 @@ AudioEngine::EffectId AudioEngine::playEffect(const std::string& file, bool loop
         m_device = std::make_unique<Device>();
     if (m_device->open())
         applyVolumes();
-    if (!m_device->play(file, loop, ++m_lastEffect))
-        return kNoEffect;
-    closeWhenQuiet();
-    return m_lastEffect;
+    const bool played = m_device->play(file, loop, ++m_lastEffect);
+    if (isAudible())
+        closeWhenQuiet();
+    return played ? m_lastEffect : kNoEffect;
 }
 
 void AudioEngine::stopEffect(EffectId effect) {
@@ -261,8 +262,8 @@ bool AudioEngine::isAudible() const {
 
 void AudioEngine::closeWhenQuiet() {
     Scheduler& scheduler = Scheduler::getInstance();
-    scheduler.unschedule(this, kQuietCheck);
-    scheduler.scheduleOnce(this, kQuietCheck, kQuietSeconds, [this] {
+    scheduler.unschedule(this, kQuietTimer);
+    scheduler.scheduleOnce(this, kQuietTimer, kQuietSeconds, [this] {
         if (m_device->isPlaying())
             closeWhenQuiet();
         else

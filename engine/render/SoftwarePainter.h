@@ -16,6 +16,11 @@ namespace engine {
 /// surface, the layer included, is kept painted too, and only what changes under it is painted again.
 class SoftwarePainter {
 public:
+    SoftwarePainter() = default;
+    // What it keeps points into itself.
+    SoftwarePainter(const SoftwarePainter&) = delete;
+    SoftwarePainter& operator=(const SoftwarePainter&) = delete;
+
     /// Paints over what the target holds, and only inside `area`.
     void paint(const DrawList& frame, Image& target, const PixelRect& area) {
         paint(frame, target, std::span(&area, 1));

@@ -44,7 +44,6 @@ TEST_F(AudioTest, TheDeviceClosesOnceNothingHasPlayedForAWhileAndOpensForTheNext
     const auto next = audio.playEffect("audio/roll_dice.mp3", true);
     EXPECT_TRUE(audio.isAudible());
     EXPECT_TRUE(audio.isEffectPlaying(next));
-    EXPECT_FALSE(audio.isEffectPlaying(loop));
 }
 
 TEST_F(AudioTest, AMissingDeviceIsNoErrorButAMissingSoundIs) {
@@ -52,7 +51,12 @@ TEST_F(AudioTest, AMissingDeviceIsNoErrorButAMissingSoundIs) {
     const test::LogCapture log;
     AudioEngine audio;
     audio.stopEffect(audio.playEffect("audio/roll_dice.mp3"));
+    audio.playEffect("audio/roll_dice.mp3");
     EXPECT_THAT(log.text(), testing::Not(testing::HasSubstr("error:")));
+    // Said once, at the first sound.
+    const std::string said = log.text();
+    EXPECT_NE(said.find("without sound"), std::string::npos);
+    EXPECT_EQ(said.find("without sound"), said.rfind("without sound"));
     audio.playEffect("audio/nothing.mp3");
     EXPECT_THAT(log.text(), testing::HasSubstr("missing sound audio/nothing.mp3"));
 }

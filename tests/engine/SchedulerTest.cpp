@@ -62,18 +62,26 @@ TEST_F(SchedulerTest, UpdatesRunByPriorityBeforeTimersAndNotWhileTheAnimationIsS
     EXPECT_EQ(calls, "abta");
 }
 
-TEST_F(SchedulerTest, ATimerDueShortlyBeforeAnUpdateHasWorkWaitsForIt) {
-    float updateDue = 0.3f;
+TEST_F(SchedulerTest, ATimerDueShortlyBeforeAnUpdateHasWorkWaitsForItUnlessItIsShorter) {
+    float updateDue = 0;
     scheduler.scheduleUpdate(this, 0, note('u'), [&] { return updateDue; });
-    scheduler.scheduleOnce(this, "timer", 0.28f, note('t'));
-    EXPECT_FLOAT_EQ(scheduler.getTimeToNextCall(), 0.3f);
-    updateDue = 0.4f;
-    EXPECT_FLOAT_EQ(scheduler.getTimeToNextCall(), 0.28f);
-    scheduler.unscheduleUpdate(this);
-    EXPECT_FLOAT_EQ(scheduler.getTimeToNextCall(), 0.28f);
+    struct Case {
+        float updateDue;
+        float interval;
+        float wait;
+    };
+    for (const auto& [due, interval, wait] :
+         {Case{0.3f, 0.28f, 0.3f}, Case{0.3f, 0.2f, 0.2f}, Case{0.03f, 0, 0}, Case{0.05f, 0.03f, 0.03f}}) {
+        updateDue = due;
+        scheduler.scheduleOnce(this, "timer", interval, note('t'));
+        EXPECT_FLOAT_EQ(scheduler.getTimeToNextCall(), wait) << interval;
+        scheduler.unschedule(this, "timer");
+    }
 
+    updateDue = 0.3f;
+    scheduler.scheduleOnce(this, "timer", 0.28f, note('t'));
     scheduler.update(0.3f);
-    EXPECT_EQ(calls, "t");
+    EXPECT_EQ(calls, "ut");
 }
 
 } // namespace

@@ -53,8 +53,8 @@ void PortraitHelper::loadPortrait(engine::ui::ImageView* view, const std::string
     if (!view)
         return;
     const std::string file = url.empty() ? kDefaultPortrait : getLocalPath(url);
-    // No old URL names the cache folder, which is no picture to delete: the hub's rows, which give none, then ask the
-    // disk nothing more each time they are drawn again.
+    // An empty old URL would name the cache folder itself, which is no picture to delete: the hub's rows, which give
+    // none, so skip a look at the disk each time they are drawn again.
     std::string oldFile = oldUrl.empty() ? std::string() : getLocalPath(oldUrl);
     loadPortrait(url, [view = engine::RefPtr(view), file, oldFile = std::move(oldFile)] {
         view->loadTexture(file);
