@@ -1,5 +1,6 @@
 #include "engine/app/Scheduler.h"
 
+#include "engine/actions/Actions.h"
 #include "engine/base/Renewable.h"
 
 #include <algorithm>
@@ -12,8 +13,8 @@ namespace {
 
 // Frame times are rounded, so sixty of them may fall just short of a second.
 constexpr double kTimeTolerance = 1e-4;
-// One step of the ornaments: a timer due this long or less before their next step runs with it.
-constexpr float kLongestTimerWait = 1.0f / 20;
+// A timer due a step of the ornaments or less before their next step runs with it.
+constexpr float kLongestTimerWait = kOrnamentStep;
 
 /// The whole steps in a time; one that ends just short of a step counts as reaching it.
 double stepsUntil(double time, float step) {
