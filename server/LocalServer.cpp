@@ -6,6 +6,7 @@
 #include "server/GameServer.h"
 #include "server/base/ServedFiles.h"
 #include "server/http/Arrivals.h"
+#include "server/http/RequestBody.h"
 #include "server/http/RequestStream.h"
 
 #include <httplib.h>
@@ -22,8 +23,6 @@ namespace {
 constexpr std::size_t kMaxBodySize = 65536;
 /// Room for the headers beside the largest body.
 constexpr std::size_t kMaxRequestSize = 4 * kMaxBodySize;
-/// A portrait, written as one number per line, deflates very well.
-constexpr std::size_t kMaxTextSize = 32 * kMaxBodySize;
 
 using namespace std::chrono_literals;
 
@@ -179,13 +178,13 @@ private:
         const bool isComplete =
             reader([&](const char* data, std::size_t size) { return body.append(data, size).size() <= kMaxBodySize; });
         m_arrivals.leave(request.remote_addr, request.remote_port);
-        Json::Value message;
-        if (!isComplete || !qel::parseStrictJson(m_wire.unpack(body, kMaxTextSize), message)) {
+        std::optional<Json::Value> message = isComplete ? readMessage(m_wire, body) : std::nullopt;
+        if (!message) {
             response.status = body.size() > kMaxBodySize || response.status == kTooLarge ? kTooLarge : kBadRequest;
             return;
         }
         const std::string origin = "http://" + (request.has_header("Host") ? request.get_header_value("Host") : m_host);
-        response.set_content(m_wire.pack(m_game.answer(std::move(message), origin)).value(),
+        response.set_content(m_wire.pack(m_game.answer(std::move(*message), origin)).value(),
                              "application/octet-stream");
     }
 
