@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/input/InputDispatcher.h"
+#include "host/device/x11/BoxCentring.h"
 
 #include <SDL.h>
 
@@ -23,6 +24,17 @@ private:
     void (*m_handler)(int);
 };
 
+/// SDL numbers windows from 1 as they open. The game opens one, and may have closed one before it that could not draw.
+constexpr Uint32 kWindowsTried = 4;
+
+/// The window that the box stands over, and above: the game's, although the keyboard may be elsewhere.
+SDL_Window* gameWindow() {
+    SDL_Window* window = SDL_GetKeyboardFocus();
+    for (Uint32 id = 1; !window && id <= kWindowsTried; ++id)
+        window = SDL_GetWindowFromID(id);
+    return window;
+}
+
 /// Under X11 the game's window still collects clicks and keys behind a box, and would act on them afterwards.
 void discardWaitingInput() {
     SDL_PumpEvents();
@@ -41,14 +53,16 @@ int showMessageBox(const Question& question) {
         buttons.back().flags |= SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
     }
 
+    SDL_Window* window = gameWindow();
     const SDL_MessageBoxData box{.flags = SDL_MESSAGEBOX_INFORMATION | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT,
-                                 .window = SDL_GetKeyboardFocus(),
+                                 .window = window,
                                  .title = question.title.c_str(),
                                  .message = question.message.c_str(),
                                  .numbuttons = static_cast<int>(buttons.size()),
                                  .buttons = buttons.data()};
     const FatalSignal interrupt(SIGINT);
     const FatalSignal terminate(SIGTERM);
+    const BoxCentring centring(window);
     int chosen = Question::kNoAnswer;
     if (SDL_ShowMessageBox(&box, &chosen) != 0)
         engine::log("error:showMessageBox, {}", SDL_GetError());

@@ -4,6 +4,7 @@
 #include "engine/app/MainLoop.h"
 #include "engine/app/x11/X11Wait.h"
 #include "engine/scene/Layer.h"
+#include "tests/support/VirtualDisplay.h"
 
 // Before X11's headers, whose macros would change its names.
 #include <gtest/gtest.h>
@@ -12,10 +13,6 @@
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -34,48 +31,6 @@ constexpr Color kOtherBackdrop{255, 255, 0};
 constexpr Size kWindowSize{120, 160};
 // More than the windows that the tests of one program open.
 constexpr Uint32 kWindowIds = 64;
-
-/// An X server of the test's own, on a display number that it picks itself and tells on a pipe; one without shared
-/// memory stands for a server on another machine.
-class VirtualDisplay {
-public:
-    explicit VirtualDisplay(bool sharesMemory) {
-        int told[2];
-        if (pipe(told) != 0)
-            throw std::runtime_error("cannot make a pipe");
-        m_server = fork();
-        if (m_server == 0) {
-            dup2(told[1], STDOUT_FILENO);
-            dup2(open("/dev/null", O_WRONLY), STDERR_FILENO);
-            if (sharesMemory)
-                execlp("Xvfb", "Xvfb", "-displayfd", "1", "-screen", "0", "320x320x24", "-nolisten", "tcp", nullptr);
-            else
-                execlp("Xvfb", "Xvfb", "-displayfd", "1", "-screen", "0", "320x320x24", "-nolisten", "tcp",
-                       "-extension", "MIT-SHM", nullptr);
-            _exit(127);
-        }
-        close(told[1]);
-        std::string number;
-        for (char digit = 0; read(told[0], &digit, 1) == 1 && digit != '\n';)
-            number += digit;
-        close(told[0]);
-        if (number.empty())
-            throw std::runtime_error("Xvfb did not start");
-        m_name = ":" + number;
-    }
-    ~VirtualDisplay() {
-        kill(m_server, SIGTERM);
-        waitpid(m_server, nullptr, 0);
-    }
-    VirtualDisplay(const VirtualDisplay&) = delete;
-    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
-
-    [[nodiscard]] const std::string& getName() const { return m_name; }
-
-private:
-    pid_t m_server = -1;
-    std::string m_name;
-};
 
 /// A backdrop of one colour with a small spot on it.
 class Spotted : public Application {
@@ -107,12 +62,7 @@ protected:
         quitVideo();
         if (const char* display = std::getenv("DISPLAY"))
             m_displayBefore = display;
-        setenv("DISPLAY", m_display.getName().c_str(), 1);
-        setenv("SDL_VIDEODRIVER", "x11", 1);
-        setenv("SDL_VIDEO_EGL_DRIVER", "none", 1);
-        // SDL would also reach the machine's message buses, whose library leaves a buffer behind when SDL lets go.
-        setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
-        setenv("DBUS_SYSTEM_BUS_ADDRESS", "disabled:", 1);
+        m_display.showWindowsHere();
         if (!m_loop->launch({.title = "test", .size = kWindowSize}))
             throw std::runtime_error("no window");
     }
@@ -163,7 +113,7 @@ protected:
         return Color::rgb(static_cast<uint32_t>(value));
     }
 
-    VirtualDisplay m_display{GetParam()};
+    test::VirtualDisplay m_display{{.sharesMemory = GetParam()}};
     std::optional<std::string> m_displayBefore;
     Spotted m_game;
     std::optional<MainLoop> m_loop{std::in_place, m_game};
