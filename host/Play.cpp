@@ -7,6 +7,7 @@
 #include "framework/core/QELCoreInit.h"
 #include "framework/core/net/HttpCurl.h"
 #include "framework/core/util/Random.h"
+#include "host/QuietLog.h"
 #include "host/Serve.h"
 #include "host/VirtualTime.h"
 #include "host/device/Device.h"
@@ -95,8 +96,15 @@ bool runOnDevice(const PlayOptions& options, std::optional<Script> script) {
     return succeeded;
 }
 
-/// The tour is written for a new player, so it leaves the player's own data alone unless it is told a folder.
+/// The tour is written for a new player. It leaves the player's own data alone unless it is told a folder, and refuses
+/// one that holds data already, in which it would stop where the new player's first screens were to show.
 bool playTour(PlayOptions options) {
+    std::error_code absent;
+    if (!options.dataDir.empty() && !fs::is_empty(options.dataDir, absent) && !absent)
+        throw std::runtime_error(
+            fmt::format("the tour is written for a new player, and the data folder {} holds data already: "
+                        "give --data an empty folder, or none",
+                        options.dataDir.string()));
     std::string folder = fs::temp_directory_path() / "tumblevex-tour-XXXXXX";
     if (!mkdtemp(folder.data()))
         throw std::runtime_error("cannot create a folder for the tour in " + fs::temp_directory_path().string());
@@ -104,7 +112,18 @@ bool playTour(PlayOptions options) {
         options.dataDir = fs::path(folder) / "data";
     options.seed = options.seed.value_or(kTourSeed);
 
-    const bool succeeded = runOnDevice(options, Script(Installation::find().tour, folder));
+    bool succeeded = false;
+    {
+        const QuietLog log(fs::path(folder) / "tour.log");
+        try {
+            succeeded = runOnDevice(options, Script(Installation::find().tour, folder, Script::Answers::Unprinted));
+        } catch (const std::exception&) {
+            log.tellLastLines("The tour could not play");
+            throw;
+        }
+        if (!succeeded)
+            log.tellLastLines("The tour stopped");
+    }
     engine::log("The tour's screenshots are in {}", folder);
     return succeeded;
 }

@@ -18,8 +18,8 @@ bool isInputWaiting() {
 
 } // namespace
 
-Script::Script(std::string name, std::filesystem::path shotFolder)
-    : m_name(std::move(name)), m_shotFolder(std::move(shotFolder)) {
+Script::Script(std::string name, std::filesystem::path shotFolder, Answers answers)
+    : m_name(std::move(name)), m_shotFolder(std::move(shotFolder)), m_answers(answers) {
     if (isInteractive()) {
         std::ios::sync_with_stdio(false); // Only then does the stream know how much it has read ahead.
         return;
@@ -38,11 +38,14 @@ bool Script::play(engine::MainLoop& loop) {
         if (start == std::string::npos || line[start] == '#')
             continue;
         try {
-            std::cout << driver.execute(line) << std::endl;
+            const std::string answer = driver.execute(line);
+            if (m_answers == Answers::Printed)
+                std::cout << answer << std::endl;
         } catch (const ScriptError& error) {
-            std::cout << "error: " << error.what() << std::endl;
+            if (m_answers == Answers::Printed)
+                std::cout << "error: " << error.what() << std::endl;
             if (!isInteractive()) {
-                engine::log("{}:{}: {}", m_name, number, error.what());
+                engine::log("{}:{}: {}: {}", m_name, number, line.substr(start), error.what());
                 return false;
             }
         }

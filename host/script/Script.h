@@ -10,8 +10,12 @@ namespace host {
 /// are skipped; every other is answered with one line on standard output.
 class Script {
 public:
+    /// The answers are the driver's protocol for a program that plays; a person who watches a script play wants to hear
+    /// only of what went wrong, which the log tells either way.
+    enum class Answers { Printed, Unprinted };
+
     /// The name "-" is standard input. Throws when the file cannot be read.
-    explicit Script(std::string name, std::filesystem::path shotFolder = {});
+    explicit Script(std::string name, std::filesystem::path shotFolder = {}, Answers answers = Answers::Printed);
 
     /// Plays until the script or the game ends. An error ends a file with false; on standard input the next line is
     /// read.
@@ -23,6 +27,7 @@ private:
 
     std::string m_name;
     std::filesystem::path m_shotFolder;
+    Answers m_answers;
     std::ifstream m_file;
 };
 

@@ -34,7 +34,7 @@ TEST(ProgramTest, AnErrorEndsAScriptFileButNotStandardInput) {
     EXPECT_EQ(fromFile.readLine(), "error: unknown command 'jump'");
     EXPECT_EQ(fromFile.readLine(), std::nullopt);
     EXPECT_EQ(fromFile.finish(), 1);
-    EXPECT_THAT(fromFile.log(), HasSubstr("bad.script:4: "));
+    EXPECT_THAT(fromFile.log(), HasSubstr("bad.script:4: jump: unknown command 'jump'"));
 
     Program fromInput({"--script", "-"});
     fromInput.writeLine("jump\nwait 0");
@@ -80,16 +80,44 @@ TEST(ProgramTest, SeveralGamesShareAServerProcess) {
     EXPECT_FALSE(std::filesystem::exists(first.dataDir() / "server"));
 }
 
-TEST(ProgramTest, WithoutADisplayTheTourIsPlayedAndNothingLooksWrong) {
-    Program program({});
-    ASSERT_EQ(program.finish(), 0) << program.log();
-    constexpr std::string_view kLead = "screenshots are in ";
-    const std::string log = program.log();
-    EXPECT_THAT(log, HasSubstr("There is no display, so the game plays its tour without a window.\n"));
-    EXPECT_THAT(log, Not(HasSubstr("error")));
-    ASSERT_THAT(log, HasSubstr(kLead));
-    const size_t start = log.find(kLead) + kLead.size();
-    EXPECT_TRUE(std::filesystem::exists(log.substr(start, log.find('\n', start) - start) + "/01-title.png"));
+/// The lines of a log, but for the Java machine's note of the options that the tests give it.
+std::vector<std::string> linesOf(const std::string& log) {
+    std::vector<std::string> lines;
+    for (size_t start = 0, end = 0; (end = log.find('\n', start)) != std::string::npos; start = end + 1)
+        if (const std::string line = log.substr(start, end - start); !line.starts_with("Picked up JAVA_TOOL_OPTIONS"))
+            lines.push_back(line);
+    return lines;
+}
+
+TEST(ProgramTest, WithoutADisplayTheTourPlaysAndSaysNothingButWhereItsScreenshotsAre) {
+    constexpr std::string_view kLead = "The tour's screenshots are in ";
+    const test::TempDir empty;
+    for (const std::vector<std::string>& arguments : {std::vector<std::string>{}, {"--data", empty.path()}}) {
+        Program program(arguments);
+        EXPECT_EQ(program.readLine(), std::nullopt) << "the driver's answers";
+        ASSERT_EQ(program.finish(), 0) << program.log();
+        const auto lines = linesOf(program.log());
+        ASSERT_EQ(lines.size(), 2) << program.log();
+        EXPECT_EQ(lines[0], "There is no display, so the game plays its tour without a window.");
+        ASSERT_TRUE(lines[1].starts_with(kLead)) << lines[1];
+        const std::filesystem::path folder = lines[1].substr(kLead.size());
+        EXPECT_TRUE(std::filesystem::exists(folder / "01-title.png"));
+        const std::string log = test::readFile(folder / "tour.log");
+        EXPECT_THAT(log, HasSubstr("info:play, gate="));
+        EXPECT_THAT(log, Not(HasSubstr("error")));
+    }
+}
+
+TEST(ProgramTest, TheTourRefusesAtOnceAFolderThatHoldsAPlayer) {
+    test::Phone phone;
+    phone.wait(0);
+    Program tour({"--data", phone.dataDir()});
+    EXPECT_EQ(tour.finish(), 1);
+    const auto lines = linesOf(tour.log());
+    ASSERT_EQ(lines.size(), 2) << tour.log();
+    EXPECT_THAT(lines[1], HasSubstr("new player"));
+    EXPECT_THAT(lines[1], HasSubstr(phone.dataDir().string() + " holds data already"));
+    phone.wait(0);
 }
 
 } // namespace
