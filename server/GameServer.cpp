@@ -11,6 +11,8 @@
 #include "server/players/Pushes.h"
 #include "server/tournaments/Tournaments.h"
 
+#include <fmt/format.h>
+
 namespace server {
 namespace {
 
@@ -32,18 +34,37 @@ std::string encodeError(ServerError error) {
 } // namespace
 
 GameServer::GameServer(const LocalServer::Options& options)
-    : m_catalog(Catalog::load(madeFolder(options.dataDir / "resources"))), m_db(options.dataDir / "server.db"),
-      m_chance(options.seed, options.loadedDie) {
-    m_db.transact([&] {
-        createSchema(m_db);
-        if (m_db.contains<Tournament>("TRUE"))
-            return;
-        World world = worldAt(now());
-        house::moveIn(world);
-        tournaments::open(world);
-        if (options.seed)
-            createSampleAccount(world);
-    });
+    : m_catalog(Catalog::load(madeFolder(options.dataDir / "resources"))),
+      m_db(options.dataDir / "server.db", requireWorld), m_chance(options.seed, options.loadedDie) {
+    try {
+        m_db.transact([&] {
+            createSchema(m_db);
+            if (m_db.contains<Tournament>("TRUE"))
+                return;
+            World world = worldAt(now());
+            house::moveIn(world);
+            tournaments::open(world);
+            if (options.seed)
+                createSampleAccount(world);
+        });
+    } catch (const std::exception& failure) {
+        m_db.refuse(fmt::format("cannot be served ({})", failure.what()));
+    }
+    m_folding = std::jthread(
+        [this, every = options.foldLogEvery](const std::stop_token& stop) { foldLogRegularly(stop, every); });
+}
+
+void GameServer::foldLogRegularly(const std::stop_token& stop, std::chrono::milliseconds every) {
+    // Real time, also on a virtual clock: it is the file on the disk that a copy takes.
+    std::condition_variable_any stopped;
+    std::unique_lock lock(m_mutex);
+    while (!stopped.wait_for(lock, stop, every, [&] { return stop.stop_requested(); })) {
+        try {
+            m_db.foldLog();
+        } catch (const std::exception& failure) {
+            engine::log("error:GameServer::foldLogRegularly, {}", failure.what());
+        }
+    }
 }
 
 World GameServer::catchUp() {

@@ -8,6 +8,8 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <stop_token>
+#include <thread>
 
 namespace server {
 
@@ -35,6 +37,8 @@ private:
     [[nodiscard]] World catchUp();
     /// When the device's pushes may change without a request: a timer falls due, or a push that waits may go.
     [[nodiscard]] std::chrono::steady_clock::time_point nextChange(World& world, const std::string& deviceToken);
+    /// Folds the database's log into its file at that interval, until it is told to stop.
+    void foldLogRegularly(const std::stop_token& stop, std::chrono::milliseconds every);
 
     std::mutex m_mutex;
     /// Wakes the waits for pushes whenever a transaction may have queued one.
@@ -43,6 +47,8 @@ private:
     const Catalog m_catalog;
     Database m_db;
     Chance m_chance;
+    /// Last, so that it stops before the database closes.
+    std::jthread m_folding;
 };
 
 } // namespace server

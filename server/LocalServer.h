@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -24,6 +25,9 @@ public:
         std::optional<uint64_t> seed;
         /// When set, gives the face of every die that is rolled. It is called on the server's threads, one at a time.
         std::function<int()> loadedDie;
+        /// How often the database's log is folded into its file: a copy of the file alone, taken while the server
+        /// runs, holds all that changed before the last fold.
+        std::chrono::milliseconds foldLogEvery = std::chrono::seconds(10);
     };
 
     /// Returns when requests are being answered. Throws when the port or the database cannot be opened.
