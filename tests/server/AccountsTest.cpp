@@ -56,7 +56,7 @@ TEST_F(Accounts, AGuestWhoBindsAnAddressCanLogInWithIt) {
 }
 
 TEST_F(Accounts, BadProfileChangesAreRefused) {
-    for (const char* name : {"", " Ann", "A\nB", "\xC3", "twenty-one characters"})
+    for (const char* name : {"", " Ann", "A\nB", "twenty-one characters"})
         EXPECT_EQ(ann.ask<C2SUserName>(name).error(), ServerError::UserNameError) << name;
     EXPECT_EQ(ann.ask<C2SUserName>("rosa").error(), ServerError::UserNameExist);
     EXPECT_EQ(ann.ask<C2SUserAge>(101).error(), ServerError::OperateIllegal);

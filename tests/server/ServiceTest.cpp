@@ -87,13 +87,22 @@ TEST_F(Service, TurnsAwayWhatItCannotRead) {
          {std::string(), std::string("garbage"), *wire.pack("{ not json"), *wire.pack(std::string(5000, '[')),
           *wire.pack("{}" + std::string(9'000'000, ' ')), *wire.pack(R"({"type": 2} {"type": 4})"),
           *wire.pack(R"({"type": 2} garbage)"), *wire.pack("// the list\n{\"type\": 2}"), *wire.pack(R"({"type": 2,})"),
-          *wire.pack(R"({"type": 2, "type": 4})")})
-        EXPECT_EQ(postBody(port(), body).status, 400);
+          *wire.pack(R"({"type": 2, "type": 4})"), *wire.pack(R"({/* after a brace */ "type": 2})"),
+          *wire.pack(R"({"type": 2 /* before a comma */, "appId": 0})"),
+          *wire.pack("{\"type\": 2, // after a comma\n\"appId\": 0}"),
+          *wire.pack(R"({"type": 2 /* before a brace */})"), *wire.pack(R"({"type": 2, "ids": [1 /* in an array */]})"),
+          *wire.pack("{\"type\": 2, \"version\": \"\xC3\"}")})
+        EXPECT_EQ(postBody(port(), body).status, 400) << qel::WireCoding::ofServer().unpack(body);
     EXPECT_EQ(postBody(port(), std::string(65537, 'x')).status, 413);
-    const std::string roll = fmt::format(R"({{"type": 100020, "gamblingId": 1.5, "token": "{}"}})", ann.token);
     for (const std::string text : {"[1]", "{}", R"({"type": 200010})", R"({"type": "2"})",
-                                   R"({"type": 2, "appId": "x"})", R"({"type": 100013.5})", roll.c_str()})
+                                   R"({"type": 2, "appId": "x"})", R"({"type": 100013.5})", R"({"type": 2e0})"})
         EXPECT_EQ(postText(port(), text).error(), ServerError::InvalidProtocol) << text;
+    // Read as numbers, true and null would name the matches 1 and 0.
+    for (const char* stake : {"1.5", "true", "null", "1e0"}) {
+        const std::string roll =
+            fmt::format(R"({{"type": 100020, "gamblingId": {}, "token": "{}"}})", stake, ann.token);
+        EXPECT_EQ(postText(port(), roll).error(), ServerError::InvalidProtocol) << roll;
+    }
     EXPECT_EQ(postText(port(), R"({"type": 2.0})").error(), ServerError::Success);
 }
 

@@ -2,7 +2,6 @@
 
 #include <json/value.h>
 
-#include <cmath>
 #include <cstdlib>
 
 namespace qel {
@@ -17,7 +16,10 @@ void JsonStream::swap(JsonStream& other) {
 }
 
 JsonStream JsonStream::at(std::string_view key) const {
-    return JsonStream(*m_value->demand(key.data(), key.data() + key.size()), m_fractions);
+    const bool isMissing = !m_value->isObject() || !m_value->find(key.data(), key.data() + key.size());
+    JsonStream member(*m_value->demand(key.data(), key.data() + key.size()), m_fractions);
+    member.m_isMissing = isMissing;
+    return member;
 }
 
 JsonStream JsonStream::at(size_t index) const {
@@ -62,19 +64,19 @@ bool JsonStream::readBool() const {
     }
 }
 
-void JsonStream::checkWhole() const {
-    if (m_fractions == Fractions::Refuse && m_value->isDouble() &&
-        std::trunc(m_value->asDouble()) != m_value->asDouble())
-        throw std::runtime_error("A number with a fraction is not an integer");
+void JsonStream::checkInteger() const {
+    const bool isInteger = m_value->type() == Json::intValue || m_value->type() == Json::uintValue;
+    if (m_fractions == Fractions::Refuse && !isInteger && !m_isMissing)
+        throw std::runtime_error("The value is not an integer");
 }
 
 int JsonStream::readInt() const {
-    checkWhole();
+    checkInteger();
     return m_value->asInt();
 }
 
 int64_t JsonStream::readInt64() const {
-    checkWhole();
+    checkInteger();
     return m_value->asInt64();
 }
 

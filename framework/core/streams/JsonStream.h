@@ -49,11 +49,12 @@ concept FixedArray = requires {
 
 } // namespace shape
 
-/// What reading makes of a number with a fraction where an integer belongs.
+/// What reading makes of a value other than an integer where an integer belongs.
 enum class Fractions {
-    /// Cut toward zero, as the client reads its replies.
+    /// Cut a number toward zero and take a bool or null as a number, as the client reads its replies.
     Truncate,
-    /// Throw, as the server reads its requests.
+    /// Throw for anything but an integer, as the server reads its requests; a member that is missing still reads as
+    /// zero. Of the texts that `parseStrictJson` reads, `2.0` is an integer and `1e0` is not.
     Refuse,
 };
 
@@ -120,11 +121,13 @@ private:
     template <typename Container>
     void popElements(Container& container) const;
 
-    /// Throws when the value is a number with a fraction and this stream refuses them.
-    void checkWhole() const;
+    /// Throws when this stream refuses a value that is no integer, and the value is one.
+    void checkInteger() const;
 
     Json::Value* m_value;
     Fractions m_fractions;
+    /// Whether the value was made by the reading, for a member that the object lacked.
+    bool m_isMissing = false;
 };
 
 /// The number that a text begins with, after any blanks; zero when it begins with none.

@@ -4,7 +4,6 @@
 #include <json/reader.h>
 
 #include <cmath>
-#include <memory>
 
 namespace qel {
 namespace {
@@ -135,22 +134,6 @@ bool parseJsonUnguarded(std::string_view text, Json::Value& root) {
 bool parseJson(std::string_view text, Json::Value& root) {
     try {
         return parseJsonUnguarded(text, root);
-    } catch (const std::exception&) {
-        return false;
-    }
-}
-
-bool parseStrictJson(std::string_view text, Json::Value& root) {
-    Json::CharReaderBuilder builder;
-    builder["allowComments"] = false;
-    builder["allowTrailingCommas"] = false;
-    // Two readers of a request could otherwise take different values from it.
-    builder["rejectDupKeys"] = true;
-    builder["failIfExtra"] = true;
-    // A reader keeps the state of its parse, so each parse has its own.
-    const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    try {
-        return reader->parse(text.data(), text.data() + text.size(), &root, nullptr);
     } catch (const std::exception&) {
         return false;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/core/streams/JsonStream.h"
+#include "framework/core/streams/StrictJson.h"
 
 #include <string>
 #include <string_view>
@@ -14,9 +15,6 @@ namespace qel {
 [[nodiscard]] bool parseJson(std::string_view text, Json::Value& root);
 /// As `parseJson`, but text that is nested too deeply throws.
 [[nodiscard]] bool parseJsonUnguarded(std::string_view text, Json::Value& root);
-/// Parses text that holds one JSON value and nothing else: no comments, no comma before a closing bracket, no name
-/// twice in an object, nothing after the value. False otherwise, or when it is nested too deeply.
-[[nodiscard]] bool parseStrictJson(std::string_view text, Json::Value& root);
 
 /// The styled text of a record.
 [[nodiscard]] std::string encodeJson(const JsonStreamObj& record);
