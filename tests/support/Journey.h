@@ -16,6 +16,8 @@ public:
 
     /// HOST:PORT
     [[nodiscard]] const std::string& gate() const { return m_gate; }
+    [[nodiscard]] int port() const { return std::stoi(m_gate.substr(m_gate.rfind(':') + 1)); }
+    [[nodiscard]] pid_t processId() const { return m_program.processId(); }
 
 private:
     TempDir m_data;

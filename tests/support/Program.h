@@ -24,6 +24,8 @@ public:
     /// All of standard error so far.
     [[nodiscard]] std::string log() const;
 
+    [[nodiscard]] pid_t processId() const { return m_process; }
+
     /// Ends standard input and waits for the exit status, which for a signal is 128 and its number.
     int finish();
     /// Sends a signal first.
