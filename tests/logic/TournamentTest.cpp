@@ -1,4 +1,5 @@
 #include "Classes/logic/model/GameUtil.h"
+#include "Classes/protocol/MatchMessages.h"
 #include "Classes/protocol/TournamentMessages.h"
 #include "tests/support/LogicTest.h"
 
@@ -57,6 +58,47 @@ TEST_F(Tournaments, ARunIsHeldOnceAndStopsBeingCurrentWhenItExpires) {
     EXPECT_EQ(heard().size(), 1u) << "a run that is not held is not told of";
     openRun(6);
     EXPECT_EQ(logic().getCurTournamentMatch()->serialNumber, 6);
+}
+
+TEST_F(Tournaments, ARollReplyChangesOnlyTheRunOnTheBoardAndOneThatNoBoardCountedIsCountedAgain) {
+    openRun(5);
+    S2CCurrentTournamentList list;
+    list.serialNumberList = {6};
+    receive(list);
+    const TournamentMatchPtr shown = logic().getCurTournamentMatch();
+    const TournamentMatchPtr other = tournament().getTournamentMatchByID(6);
+    listenTo({kEventTypeTournamentDiceResult});
+
+    S2CTournamentRoll roll;
+    roll.dice = {6, 6, 6, 6, 6};
+    for (const int64_t serialNumber : {6, 7, 5}) {
+        roll.serialNumber = serialNumber;
+        receive(roll);
+    }
+    EXPECT_EQ(other->roll.rollCount, 0);
+    EXPECT_EQ(other->roll.dice, TournamentMatch().roll.dice);
+    EXPECT_EQ(shown->roll.rollCount, 1);
+    EXPECT_EQ(shown->roll.dice, roll.dice);
+    EXPECT_THAT(heard(), ElementsAre(kEventTypeTournamentDiceResult));
+
+    // The server has thrown a roll of run 6 that no board counted, so the next roll counts again first.
+    S2CGamblingAndTournamentInfo everything;
+    for (const int64_t serialNumber : {5, 6})
+        everything.currentTournamentList.emplace_back().serialNumber = serialNumber;
+    S2CTournamentData cards;
+    cards.serialNumber = 5;
+    cards.boxes = ScoreCard().boxes;
+    S2CTournamentRoll retold = roll;
+    retold.dice = {1, 2, 3, 4, 5};
+    server.answer<C2SGamblingAndTournamentInfo>(everything);
+    server.answer<C2STournamentData>(cards, retold);
+    EXPECT_FALSE(logic().tournamentRoll(5, {}));
+    settle();
+    EXPECT_EQ(server.countOf(C2STournamentRoll::kType), 0);
+    EXPECT_EQ(logic().getCurTournamentMatch(), shown);
+    EXPECT_EQ(shown->roll.rollCount, 1);
+    EXPECT_EQ(shown->roll.dice, retold.dice);
+    EXPECT_TRUE(logic().tournamentRoll(5, {}));
 }
 
 TEST_F(Tournaments, OnlyThePageThatFollowsJoinsALeaderboard) {

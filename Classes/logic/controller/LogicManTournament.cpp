@@ -77,10 +77,15 @@ void LogicMan::onPrtcTournamentData(const S2CTournamentData& reply) {
     }
 }
 
+// The dice go to the board's run alone. A roll of another run that I hold was thrown on the server, but the board that
+// would count it has been left, or was left when the rolls of its turn were told again.
 void LogicMan::onPrtcTournamentRoll(const S2CTournamentRoll& reply) {
-    const TournamentMatchPtr run = m_player.tournament.getTournamentMatchByID(reply.serialNumber);
-    if (!run)
+    const TournamentMatchPtr run = getCurTournamentMatch();
+    if (!run || run->serialNumber != reply.serialNumber) {
+        if (m_player.tournament.getTournamentMatchByID(reply.serialNumber))
+            m_rollRecount.noteUncountedRoll();
         return;
+    }
     run->roll.dice = reply.dice;
     ++run->roll.rollCount;
     saveData();
