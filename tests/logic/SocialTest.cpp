@@ -25,6 +25,25 @@ TEST_F(Social, AnotherPlayersProfileLeavesMineAlone) {
     EXPECT_THAT(heard(), ElementsAre(kEventTypeShowElseInfo));
 }
 
+TEST_F(Social, AGiftPageThatLandsAfterItsListWasClearedIsDroppedSoThatEachGiftIsHeldOnce) {
+    S2CGiftReceivedList page;
+    page.userId = ScriptedServer::kUserId;
+    page.giftList.resize(2);
+    server.answer<C2SGiftReceivedList>(page);
+    // The profile closes while its first page is on its way, and opens again before or after that page lands.
+    for (const bool opensBeforeItLands : {false, true}) {
+        ASSERT_TRUE(logic().requestGiftPage(player().id, 0));
+        logic().clearGifts(player());
+        if (!opensBeforeItLands)
+            settle();
+        ASSERT_TRUE(logic().requestGiftPage(player().id, 0));
+        settle();
+        EXPECT_EQ(player().getGifts().size(), 2u) << opensBeforeItLands;
+        logic().clearGifts(player());
+    }
+    EXPECT_EQ(server.countOf(C2SGiftReceivedList::kType), 4);
+}
+
 TEST_F(Social, OnlyANewSenderMarksTheInvitations) {
     S2CFriendInvitationList list;
     for (const int64_t sender : {8, 9}) {

@@ -135,6 +135,8 @@ public:
     /// Asks for the gifts of a user from that index on, which the reply adds to those held. While a page of that user's
     /// is unanswered no second one is asked for. True when one is on its way.
     bool requestGiftPage(int64_t userId, int index);
+    /// Empties the player's gifts, and drops the page on its way, whose gifts would follow none that are held.
+    void clearGifts(Player& player);
     /// Asks for all that the screens about a user show: the profile, the statistics and the first gifts.
     void requestProfile(int64_t userId);
 
@@ -281,6 +283,7 @@ private:
 
     Player& m_player;
     Player m_otherPlayer;
+    /// Whose page of gifts is on its way; its address is also the listener of that request.
     std::optional<int64_t> m_awaitedGiftsOwner;
     int64_t m_chatOppId = 0;
 

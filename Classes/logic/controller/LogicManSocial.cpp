@@ -98,11 +98,17 @@ void LogicMan::requestProfile(int64_t userId) {
 bool LogicMan::requestGiftPage(int64_t userId, int index) {
     if (m_awaitedGiftsOwner == userId)
         return true;
-    if (!MsgMan::getInstance().getReceivedGiftList(userId, index,
-                                                   {.onFailure = [this] { m_awaitedGiftsOwner.reset(); }}))
+    if (!MsgMan::getInstance().getReceivedGiftList(
+            userId, index, {.listener = &m_awaitedGiftsOwner, .onFailure = [this] { m_awaitedGiftsOwner.reset(); }}))
         return false;
     m_awaitedGiftsOwner = userId;
     return true;
+}
+
+void LogicMan::clearGifts(Player& player) {
+    player.clearGifts();
+    MsgMan::getInstance().removeAllCallbacksForListener(&m_awaitedGiftsOwner);
+    m_awaitedGiftsOwner.reset();
 }
 
 void LogicMan::onPrtcGiftReceivedList(const S2CGiftReceivedList& reply) {

@@ -147,7 +147,7 @@ void UIPlayerGift::onEventSendGift() {
     if (isSelf()) {
         stopIndicator();
     } else {
-        getPlayer().clearGifts();
+        LogicMan::getInstance().clearGifts(getPlayer());
         m_pages.clear();
         LogicMan::getInstance().requestGiftPage(getPlayer().id, 0);
     }

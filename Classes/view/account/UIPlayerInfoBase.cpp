@@ -69,7 +69,7 @@ void UIPlayerInfoBase::onTabPanel(PanelId panel) {
 void UIPlayerInfoBase::onBtnClose(Ref*) {
     if (isSwitching())
         return;
-    getPlayer().clearGifts();
+    LogicMan::getInstance().clearGifts(getPlayer());
     goBack(Transition::MoveInFromBottom);
 }
 
