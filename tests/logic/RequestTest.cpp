@@ -3,8 +3,11 @@
 #include "Classes/protocol/MatchMessages.h"
 #include "Classes/protocol/ShopMessages.h"
 #include "framework/core/config/Platforms.h"
+#include "framework/core/events/WEventDispatchQueue.h"
+#include "framework/platform/accounts/AccountMan.h"
 #include "framework/platform/shop/ShopMan.h"
 #include "framework/platform/shop/googleplay/GooglePlayStore.h"
+#include "tests/support/EventLoop.h"
 #include "tests/support/LogicTest.h"
 
 #include <random>
@@ -30,6 +33,20 @@ S2CUserGold goldOf(int amount) {
     S2CUserGold reply;
     reply.gold = amount;
     return reply;
+}
+
+S2CUserDiamond diamondsOf(int amount) {
+    S2CUserDiamond reply;
+    reply.diamond = amount;
+    return reply;
+}
+
+/// A picture that deflates too little to be sent.
+std::vector<signed char> noisyPhoto() {
+    std::mt19937 noise(1);
+    std::vector<signed char> photo(70000);
+    std::ranges::generate(photo, [&] { return static_cast<signed char>(noise()); });
+    return photo;
 }
 
 TEST_F(Requests, EveryReplyHasAProcessorUnlessItsSenderReadsIt) {
@@ -71,14 +88,53 @@ TEST_F(Requests, ALostRollIsReportedAndNeverSentAgain) {
 }
 
 TEST_F(Requests, OneTooLargeToSendFailsOnALaterFrame) {
-    std::mt19937 noise(1);
-    std::vector<signed char> photo(70000);
-    std::ranges::generate(photo, [&] { return static_cast<signed char>(noise()); });
-    requests.uploadPortrait(photo, noting());
+    requests.uploadPortrait(noisyPhoto(), noting());
     EXPECT_THAT(outcomes, testing::IsEmpty());
     settle();
     EXPECT_THAT(outcomes, ElementsAre("lost"));
     EXPECT_EQ(server.countOf(C2SUserPortrait::kType), 0);
+}
+
+TEST_F(Requests, OneTooLargeToSendFailsAtTheNextFrameWhileEveryWorkerWaitsForASlowAnswer) {
+    server.http().pause();
+    constexpr size_t kWorkers = 4;
+    const size_t arrived = server.http().requests().size();
+    for (size_t slow = 0; slow < kWorkers; ++slow)
+        requests.getUserNotice({.onEnd = [this] { outcomes.emplace_back("slow one ended"); }});
+    ASSERT_TRUE(deliverEventsUntil([&] { return server.http().requests().size() == arrived + kWorkers; }));
+
+    requests.uploadPortrait(noisyPhoto(), noting());
+    qel::WEventDispatchQueue::getInstance().update();
+    EXPECT_THAT(outcomes, ElementsAre("lost"));
+    server.http().resume();
+    settle();
+    EXPECT_EQ(outcomes.size(), 1u + kWorkers);
+    EXPECT_EQ(server.countOf(C2SUserPortrait::kType), 0);
+}
+
+TEST_F(Requests, ABalanceThatAnswersAnotherLoginLeavesTheAccountNowLoggedInAlone) {
+    server.answer<C2SUserNotice>(goldOf(5), diamondsOf(6));
+    ASSERT_TRUE(requests.getUserNotice());
+    logic().logout(false);
+    S2CUserLogin other = ScriptedServer::loginReply();
+    other.token = "token-of-bea";
+    other.localDataSavePath = "saves/bea";
+    // Another account's login is answered before the notice is: its reply is handed over at once, and the request that
+    // went out is lost, so that it is answered once.
+    server.lose(C2SUserLogin::kType, 1);
+    logic().login(qel::AccountMan::getInstance().getGuestAccount());
+    receive(other);
+    settle();
+    ASSERT_TRUE(logic().isLogin());
+    ASSERT_EQ(Game::getInstance().token, other.token);
+    EXPECT_EQ(player().gold, 0);
+    EXPECT_EQ(player().diamond, 0);
+
+    server.answer<C2SUserNotice>(goldOf(7), diamondsOf(8));
+    ASSERT_TRUE(requests.getUserNotice());
+    settle();
+    EXPECT_EQ(player().gold, 7);
+    EXPECT_EQ(player().diamond, 8);
 }
 
 TEST_F(Requests, ADetachedListenersRepliesGoNowhere) {

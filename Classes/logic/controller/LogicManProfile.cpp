@@ -17,6 +17,14 @@ void rememberPassword(const std::string& digest) {
     accounts.setLoginAccount(account);
 }
 
+/// A balance that answers a request sent under another login may be another account's, so it is left out.
+void takeBalance(int& balance, int amount) {
+    if (MsgMan::getInstance().isAnsweringAnotherLogin())
+        return;
+    balance = amount;
+    EventMan::raise(kEventTypeUserInfoChange);
+}
+
 } // namespace
 
 Player& LogicMan::playerWithId(int64_t userId) {
@@ -69,13 +77,11 @@ void LogicMan::onPrtcUserAge(const S2CUserAge& reply) {
 }
 
 void LogicMan::onPrtcUserGold(const S2CUserGold& reply) {
-    m_player.gold = reply.gold;
-    EventMan::raise(kEventTypeUserInfoChange);
+    takeBalance(m_player.gold, reply.gold);
 }
 
 void LogicMan::onPrtcUserDiamond(const S2CUserDiamond& reply) {
-    m_player.diamond = reply.diamond;
-    EventMan::raise(kEventTypeUserInfoChange);
+    takeBalance(m_player.diamond, reply.diamond);
 }
 
 // Only the screen that shows the news takes a mark away.

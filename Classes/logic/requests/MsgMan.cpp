@@ -13,6 +13,8 @@
 #include "framework/core/streams/ProtocolCoder.h"
 #include "framework/core/util/Random.h"
 
+#include <utility>
+
 namespace {
 
 constexpr float kNoticeSeconds = 1;
@@ -80,15 +82,17 @@ void MsgMan::sendRequestWithCallBack(const std::string& url, C2SProtocolBase& re
     const auto loader = qel::ProtocolLoader::newInstance();
     configure(*loader);
     loader->autoDelete = true;
-    loader->addEventListener(
-        qel::kEventTypeProtocolLoaderComplete, this,
-        [this, sent = std::weak_ptr(loader), callbacks](const qel::ProtocolLoaderCompleteEvent& event) {
-            m_listeners.erase(sent.lock());
-            route(event.protocol, callbacks);
-        });
+    fillBaseInfo(request);
+    loader->addEventListener(qel::kEventTypeProtocolLoaderComplete, this,
+                             [this, sent = std::weak_ptr(loader), callbacks,
+                              token = request.token](const qel::ProtocolLoaderCompleteEvent& event) {
+                                 m_listeners.erase(sent.lock());
+                                 const auto outer = std::exchange(m_answeredToken, token);
+                                 route(event.protocol, callbacks);
+                                 m_answeredToken = outer;
+                             });
     if (callbacks.listener)
         m_listeners[loader] = callbacks.listener;
-    fillBaseInfo(request);
     loader->post(url, request, timeout);
 }
 
@@ -101,6 +105,10 @@ bool MsgMan::sendRequestToLogicServerWithCallBack(C2SProtocolBase& request, Call
         return false;
     sendRequestWithCallBack(getRandomLogicServerUrl(), request, callbacks, timeout);
     return true;
+}
+
+bool MsgMan::isAnsweringAnotherLogin() const {
+    return m_answeredToken && *m_answeredToken != Game::getInstance().token;
 }
 
 void MsgMan::removeAllCallbacksForListener(const void* listener) {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,9 @@ public:
     bool sendRequestToLogicServerWithCallBack(C2SProtocolBase& request, Callbacks callbacks, int timeout);
     /// The replies to that listener's requests will reach neither a callback nor a processor.
     void removeAllCallbacksForListener(const void* listener);
+    /// Whether the reply being handed on answers a request sent under another login than the present one, which may be
+    /// another account's. A push, which answers no request, does not.
+    [[nodiscard]] bool isAnsweringAnotherLogin() const;
 
     // --- Start-up and platform services
     void getServerList(Callbacks callbacks);
@@ -152,4 +156,6 @@ private:
     std::vector<std::string> m_logicServerUrls;
     /// The requests that are out and have a listener, each with that listener.
     std::map<std::shared_ptr<qel::ProtocolLoader>, const void*> m_listeners;
+    /// The token of the request whose replies are being handed on.
+    std::optional<std::string> m_answeredToken;
 };

@@ -4,7 +4,9 @@
 #include "framework/core/threads/Mutex.h"
 
 #include <atomic>
+#include <functional>
 #include <queue>
+#include <vector>
 
 namespace qel {
 
@@ -18,9 +20,14 @@ public:
 
     /// The dispatcher and the event must live until the event's signal is set.
     void add(WEventDispatcher& dispatcher, WEvent& event);
-    /// Delivers every waiting event and releases its raiser. The main thread calls it once a frame.
+    /// Runs a task of the main thread at the next update, after the events, so that what it tells reaches listeners on
+    /// a later frame than the call that gave rise to it. Main thread only.
+    void addLater(std::function<void()> task);
+    /// Delivers every waiting event and releases its raiser, then runs the tasks added before. The main thread calls it
+    /// once a frame.
     void update(float dt = 0);
-    /// Releases the raiser of every waiting event without delivering it, for a test whose listeners have gone.
+    /// Releases the raiser of every waiting event without delivering it, and forgets the tasks, for a test whose
+    /// listeners have gone.
     void drop();
 
 private:
@@ -36,6 +43,8 @@ private:
     std::atomic<bool> m_idle = true;
     std::queue<Delivery> m_deliveries;
     Mutex m_mutex;
+    /// Only the main thread touches them, so they need no lock; a task may add another.
+    std::vector<std::function<void()>> m_tasks;
 };
 
 } // namespace qel

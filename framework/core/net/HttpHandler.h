@@ -12,8 +12,9 @@ struct HttpReq {
     std::string body;
 };
 
-/// Hears how a request goes, on the worker thread that performs it. A request shares the ownership of its handler, so
-/// a handler lives in a `shared_ptr` and its creator may let go of it at any time.
+/// Hears how a request goes, on the worker thread that performs it, or on the main thread for one that was refused
+/// before it was sent. A request shares the ownership of its handler, so a handler lives in a `shared_ptr` and its
+/// creator may let go of it at any time.
 class HttpHandler : public std::enable_shared_from_this<HttpHandler> {
 public:
     virtual ~HttpHandler() = default;

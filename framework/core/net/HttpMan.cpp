@@ -1,5 +1,7 @@
 #include "framework/core/net/HttpMan.h"
 
+#include "framework/core/events/WEventDispatchQueue.h"
+
 namespace qel {
 
 HttpMan& HttpMan::getInstance() {
@@ -44,8 +46,12 @@ void HttpMan::post(const std::string& url, std::string body, std::shared_ptr<Htt
             queueId);
 }
 
-void HttpMan::refuse(HttpReq request, std::shared_ptr<HttpHandler> handler, int queueId) {
-    enqueue({.hold = {}, .request = std::move(request), .handler = std::move(handler), .isRefused = true}, queueId);
+void HttpMan::refuse(HttpReq request, std::shared_ptr<HttpHandler> handler) {
+    WEventDispatchQueue::getInstance().addLater(
+        [refused = std::make_shared<const HttpEntry>(
+             HttpEntry{.hold = {}, .request = std::move(request), .handler = std::move(handler)})] {
+            refused->handler->onResponseFailed(refused->request);
+        });
 }
 
 void HttpMan::enqueue(HttpEntry entry, int queueId) {

@@ -26,9 +26,9 @@ public:
     /// Queues a request with a limit of `timeout` seconds. On an unknown queue, the handler never hears of it.
     void get(const std::string& url, std::shared_ptr<HttpHandler> handler, int timeout, int queueId);
     void post(const std::string& url, std::string body, std::shared_ptr<HttpHandler> handler, int timeout, int queueId);
-    /// Has a worker of the queue tell the handler that a request which could not be sent has failed, as it tells of one
-    /// that got no answer, so that its caller hears of it on a later frame. It does not start.
-    void refuse(HttpReq request, std::shared_ptr<HttpHandler> handler, int queueId);
+    /// Tells the handler at the main thread's next frame that a request which could not be sent has failed, as a worker
+    /// tells of one that got no answer, without waiting for the requests of any queue. It does not start.
+    void refuse(HttpReq request, std::shared_ptr<HttpHandler> handler);
 
 private:
     friend engine::Renewable<HttpMan>;

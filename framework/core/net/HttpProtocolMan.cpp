@@ -13,12 +13,11 @@ void HttpProtocolMan::post(const std::string& url, const Protocol& message, int 
     HttpMan& http = HttpMan::getInstance();
     if (!body) {
         engine::log("error:HttpProtocolMan::post, compress failed, length={}", textSize);
-        return http.refuse({.isPost = true, .url = url}, shared_from_this(), HttpMan::kMessageQueue);
+        return http.refuse({.isPost = true, .url = url}, shared_from_this());
     }
     if (body->size() > kMaxBodySize) {
         engine::log("error:HttpProtocolMan::post, protocol length invalid, length={}", body->size());
-        return http.refuse({.isPost = true, .url = url, .body = std::move(*body)}, shared_from_this(),
-                           HttpMan::kMessageQueue);
+        return http.refuse({.isPost = true, .url = url, .body = std::move(*body)}, shared_from_this());
     }
     http.post(url, std::move(*body), shared_from_this(), timeout, HttpMan::kMessageQueue);
 }

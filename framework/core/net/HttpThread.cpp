@@ -16,10 +16,6 @@ int HttpThread::run() {
         return kRunAgain;
 
     const HttpReq& request = entry->request;
-    if (entry->isRefused) {
-        entry->handler->onResponseFailed(request);
-        return kRunAgain;
-    }
     entry->handler->onRequestStart(request);
     std::string response;
     const bool succeeded = request.isPost ? HttpCurl::post(request.url, request.body, response, entry->timeout)

@@ -13,7 +13,6 @@ struct HttpEntry {
     HttpReq request;
     std::shared_ptr<HttpHandler> handler;
     int timeout = 0;
-    bool isRefused = false; ///< Not to be sent: the handler only hears that it failed.
 };
 
 using HttpQueue = BlockingQueue<std::unique_ptr<const HttpEntry>>;

@@ -25,7 +25,7 @@ void URLLoader::post(const std::string& url, const std::string& data, const std:
     std::optional<std::string> body = m_coding.pack(data);
     if (!body) {
         engine::log("error:URLLoader::post, compress failed, length={}", data.size());
-        return HttpMan::getInstance().refuse({.isPost = true, .url = m_url}, shared_from_this(), queueId);
+        return HttpMan::getInstance().refuse({.isPost = true, .url = m_url}, shared_from_this());
     }
     m_body = std::move(*body);
     HttpMan::getInstance().post(m_url, m_body, shared_from_this(), timeout, queueId);
