@@ -154,11 +154,15 @@ void onTurnDue(World& world, Id matchId) {
 
     if (match.accepted) {
         match.settle(world, match.mover, MatchStatus::TimedOut);
-    } else {
+    } else if (match.isKnownTo(1)) {
         // The invitee let the invitation lapse: the inviter hears that it went unanswered, and the invitee's list
         // drops it as after a refusal.
         callOff(world, match, MatchStatus::StartTimedOut, MatchStatus::Refused);
         match.reported[1] = true;
+    } else {
+        // The inviter never made the first move, so the invitee never saw the invitation: it ends as the inviter's own,
+        // as if given up, which blames nobody else.
+        callOff(world, match, MatchStatus::GaveUp, MatchStatus::Refused);
     }
     commit(world, match);
     for (const Side side : kSides)

@@ -144,6 +144,17 @@ TEST_F(TurnMatches, AMatchThatIsNeverAcceptedCostsNothing) {
     EXPECT_EQ(bob.gold(), kGold);
 }
 
+TEST_F(TurnMatches, AnInvitationWhoseFirstMoveIsNeverMadeLapsesAsTheInvitersOwnAndCostsNothing) {
+    const int64_t unmoved = invite(ann, bob.name, 300);
+    pass(48h);
+    // Not the end that says the other player did not answer: they never saw the invitation.
+    EXPECT_THAT(poll(ann), ElementsAre(MatchStatus::GaveUp));
+    EXPECT_THAT(poll(bob), IsEmpty());
+    EXPECT_EQ(bob.ask<C2SGamblingData>(unmoved).error(), ServerError::GamblingNotExist);
+    EXPECT_EQ(ann.gold(), kGold);
+    EXPECT_EQ(ann.ask<C2SUserStats>(ann.id).get<S2CUserStats>().gamePlayed, 0);
+}
+
 TEST_F(TurnMatches, GivingUpAndRunningOutOfTimeLoseThePot) {
     bob.ask<C2SGamblingSurrender>(startMatch());
     EXPECT_THAT(poll(ann), ElementsAre(MatchStatus::OpponentGaveUp));
