@@ -1,5 +1,6 @@
 #include "server/Routes.h"
 
+#include "Classes/protocol/MessageTable.h"
 #include "server/Hub.h"
 #include "server/Startup.h"
 #include "server/house/House.h"
@@ -132,6 +133,7 @@ constexpr std::array kRoutes = {
     route<shop::verifyAppStore>(),
     route<shop::listBought>(),
 };
+static_assert(namesEachTypeOnce(kRoutes), "a request has two routes");
 
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "Classes/protocol/ConfigMessages.h"
 #include "Classes/protocol/LiveMessages.h"
 #include "Classes/protocol/MatchMessages.h"
+#include "Classes/protocol/MessageTable.h"
 #include "Classes/protocol/ShopMessages.h"
 #include "Classes/protocol/SocialMessages.h"
 #include "Classes/protocol/StartupMessages.h"
@@ -14,7 +15,7 @@
 #include <gmock/gmock.h>
 #include <json/value.h>
 
-#include <numeric>
+#include <array>
 
 namespace {
 
@@ -47,10 +48,9 @@ Message decodeWhole(const std::string& text) {
     return dynamic_cast<const Message&>(*message);
 }
 
-TEST(Messages, EveryReplyIdBuildsAClassOfItsOwn) {
-    std::vector<int> ids(65);
-    std::iota(ids.begin(), ids.end(), 200000);
-    ids.insert(ids.end(), {1, 3, 5, 7, 8, 9, 10, 11, 14, 15, 17});
+TEST(Messages, EveryReplyOfTheTableBuildsAClassOfItsOwn) {
+    const std::vector<int> ids = replyTypes();
+    EXPECT_THAT(ids, testing::Contains(S2CLiveGamblingResultPush::kType));
     for (const int id : ids) {
         const auto message = decode(fmt::format(R"({{"type": {}}})", id));
         ASSERT_TRUE(message) << id;
@@ -59,6 +59,16 @@ TEST(Messages, EveryReplyIdBuildsAClassOfItsOwn) {
     }
     EXPECT_FALSE(qel::Protocol::create(C2SUserLogin::kType));
     EXPECT_FALSE(C2SUserLogin().clone());
+}
+
+TEST(Messages, ATableThatNamesATypeTwiceIsFound) {
+    struct Line {
+        int type;
+    };
+    static_assert(namesEachTypeOnce(std::array<Line, 0>{}));
+    static_assert(namesEachTypeOnce(std::array{Line{1}, Line{200000}, Line{2}}));
+    for (const auto& table : {std::array{Line{1}, Line{200000}, Line{1}}, std::array{Line{3}, Line{5}, Line{5}}})
+        EXPECT_FALSE(namesEachTypeOnce(table));
 }
 
 TEST(Messages, RequestsAreWrittenToTheLetter) {

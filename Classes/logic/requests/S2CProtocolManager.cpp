@@ -9,6 +9,7 @@
 #include "Classes/protocol/LiveMessages.h"
 #include "Classes/protocol/MatchMessages.h"
 #include "Classes/protocol/Message.h"
+#include "Classes/protocol/MessageTable.h"
 #include "Classes/protocol/RewardMessages.h"
 #include "Classes/protocol/ShopMessages.h"
 #include "Classes/protocol/SocialMessages.h"
@@ -21,6 +22,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 using qel::PurchasePlatform;
 
@@ -195,12 +197,20 @@ constexpr std::array kReplies = {
 
     handledBy<&ConfigMan::onPrtcConfigData>(),
 };
+static_assert(namesEachTypeOnce(kReplies), "a reply has two lines in the table");
 
 } // namespace
 
 S2CProtocolManager& S2CProtocolManager::getInstance() {
     static S2CProtocolManager s_instance;
     return s_instance;
+}
+
+std::vector<int> replyTypes() {
+    std::vector<int> types;
+    for (const ReplyRoute& reply : kReplies)
+        types.push_back(reply.type);
+    return types;
 }
 
 void registerReplyFactories() {
