@@ -78,8 +78,12 @@ void Scheduler::setPaused(Owner owner, bool paused) {
 
 void Scheduler::update(float seconds) {
     m_time += seconds;
-    const Entries updates = m_updates;
-    const Entries timers = m_timers;
+    // The callbacks run from copies of the lists as the frame found them, which they may change. The copies' room is
+    // kept for the next frame.
+    Entries updates = std::move(m_spareUpdates);
+    Entries timers = std::move(m_spareTimers);
+    updates.assign(m_updates.begin(), m_updates.end());
+    timers.assign(m_timers.begin(), m_timers.end());
     for (const auto& entry : updates) {
         if (!entry->cancelled && !entry->paused)
             entry->callback(seconds);
@@ -88,6 +92,10 @@ void Scheduler::update(float seconds) {
         if (!timer->cancelled && !timer->paused)
             advanceTimer(*timer, seconds);
     }
+    updates.clear();
+    timers.clear();
+    m_spareUpdates = std::move(updates);
+    m_spareTimers = std::move(timers);
 }
 
 float Scheduler::getTimeToStep(float step) const {

@@ -71,6 +71,9 @@ private:
 
     Entries m_updates;
     Entries m_timers;
+    /// Room for the copies that a frame runs the callbacks from.
+    Entries m_spareUpdates;
+    Entries m_spareTimers;
     double m_time = 0;
 };
 

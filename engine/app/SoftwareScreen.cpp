@@ -17,7 +17,7 @@ constexpr int64_t kMostPixelsSent = 12'000;
 int64_t countPixels(std::span<const PixelRect> parts) {
     int64_t pixels = 0;
     for (const PixelRect& part : parts)
-        pixels += int64_t{part.width} * part.height;
+        pixels += part.area();
     return pixels;
 }
 
@@ -32,6 +32,12 @@ public:
     }
 
     void show(const DrawList& frame, std::span<const PixelRect> changed) override {
+        // Memory shared with the server holds the picture itself, which then goes out without a copy.
+        if (Image* shared = m_x11 ? m_x11->getSharedPicture(frame.surface.width, frame.surface.height) : nullptr) {
+            m_canvas = {};
+            m_painter.paint(frame, *shared, changed);
+            return m_x11->send(*shared, changed);
+        }
         if (m_canvas.getBounds() != frame.surface)
             m_canvas = Image(frame.surface.width, frame.surface.height, kBlack);
         m_painter.paint(frame, m_canvas, changed);

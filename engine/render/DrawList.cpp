@@ -1,30 +1,53 @@
 #include "engine/render/DrawList.h"
 
 #include <algorithm>
-#include <numeric>
+#include <limits>
+#include <tuple>
 
 namespace engine {
 
 namespace {
 
-// Changes closer than this are painted as one, since each part costs a pass over the commands.
-constexpr int kNearby = 32;
-// Beyond so many parts, their box is painted instead.
-constexpr size_t kMostParts = 8;
+// Each part costs a pass over the commands and a request to the window, about what painting this many more pixels
+// costs, so that two changes are painted as one where their box holds no more than that beyond them.
+constexpr int64_t kPixelsPerPart = 512;
+// Beyond so many parts, those that waste the least pixels together are joined.
+constexpr size_t kMostParts = 12;
 
-/// Adds a changed rectangle to the parts, joining it with every part that it overlaps or comes near, until none do.
+/// What painting the two as one costs beyond painting each alone, in pixels; overlapping ones must be one.
+int64_t wasteOfJoining(const PixelRect& a, const PixelRect& b) {
+    if (!a.intersection(b).isEmpty())
+        return 0;
+    return a.united(b).area() - a.area() - b.area();
+}
+
+/// Adds a changed rectangle to the parts, joining it with every part that it overlaps or lies close to, until none do.
 void addChange(std::vector<PixelRect>& parts, PixelRect rect) {
-    // The rectangle and each part are never empty, so that they overlap where each begins before the other ends.
-    const auto isNear = [&](const PixelRect& part) {
-        return rect.x < part.x + part.width + kNearby && part.x - kNearby < rect.x + rect.width &&
-               rect.y < part.y + part.height + kNearby && part.y - kNearby < rect.y + rect.height;
-    };
+    const auto isNear = [&](const PixelRect& part) { return wasteOfJoining(rect, part) <= kPixelsPerPart; };
     for (auto near = std::find_if(parts.begin(), parts.end(), isNear); near != parts.end();
          near = std::find_if(parts.begin(), parts.end(), isNear)) {
         rect = rect.united(*near);
         parts.erase(near);
     }
     parts.push_back(rect);
+}
+
+/// Joins the two parts that waste the least together, until no more than the most are left.
+void limitParts(std::vector<PixelRect>& parts) {
+    while (parts.size() > kMostParts) {
+        std::pair<size_t, size_t> best{0, 1};
+        int64_t leastWaste = std::numeric_limits<int64_t>::max();
+        for (size_t i = 0; i < parts.size(); ++i) {
+            for (size_t j = i + 1; j < parts.size(); ++j) {
+                if (const int64_t waste = wasteOfJoining(parts[i], parts[j]); waste < leastWaste)
+                    std::tie(best, leastWaste) = std::pair(std::pair(i, j), waste);
+            }
+        }
+        const PixelRect joined = parts[best.first].united(parts[best.second]);
+        parts.erase(parts.begin() + static_cast<ptrdiff_t>(best.second));
+        parts.erase(parts.begin() + static_cast<ptrdiff_t>(best.first));
+        addChange(parts, joined);
+    }
 }
 
 } // namespace
@@ -63,8 +86,14 @@ std::vector<PixelRect> DrawList::changedSince(const DrawList& previous) const {
     constexpr ptrdiff_t kSearchDistance = 64;
     std::vector<PixelRect> changed;
     const auto markChanged = [&](const DrawCommand& command) {
-        if (const PixelRect area = command.visibleArea().intersection(surface); !area.isEmpty())
-            addChange(changed, area);
+        const PixelRect area = command.visibleArea().intersection(surface);
+        if (area.isEmpty())
+            return;
+        addChange(changed, area);
+        // Where much changes, the parts are joined as they come, since finding the two to join takes longer the more
+        // there are.
+        if (changed.size() > 2 * kMostParts)
+            limitParts(changed);
     };
     auto unpaired = previous.commands.begin();
     for (const DrawCommand& command : commands) {
@@ -78,12 +107,7 @@ std::vector<PixelRect> DrawList::changedSince(const DrawList& previous) const {
         unpaired = partner + 1;
     }
     std::for_each(unpaired, previous.commands.end(), markChanged);
-    if (changed.size() > kMostParts) {
-        const PixelRect box =
-            std::accumulate(changed.begin(), changed.end(), PixelRect{},
-                            [](const PixelRect& sum, const PixelRect& part) { return sum.united(part); });
-        changed = {box};
-    }
+    limitParts(changed);
     return changed;
 }
 

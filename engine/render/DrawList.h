@@ -49,7 +49,7 @@ struct DrawList {
 
     [[nodiscard]] size_t countDrawCalls() const;
     /// The parts of the surface outside which this frame looks like the one before. They do not overlap, so that each
-    /// can be painted by itself; things that change far apart give parts of their own.
+    /// can be painted by itself; small things that change apart give parts of their own, up to a dozen.
     [[nodiscard]] std::vector<PixelRect> changedSince(const DrawList& previous) const;
 };
 

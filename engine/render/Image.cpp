@@ -6,6 +6,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
@@ -27,7 +28,42 @@ PixelRect PixelRect::united(const PixelRect& other) const {
 }
 
 Image::Image(int width, int height, Color fill)
-    : m_width(width), m_height(height), m_pixels(static_cast<size_t>(width) * static_cast<size_t>(height), pack(fill)) {
+    : m_width(width), m_height(height), m_pixels(static_cast<size_t>(width) * static_cast<size_t>(height), pack(fill)),
+      m_data(m_pixels.data()) {}
+
+Image Image::over(uint32_t* pixels, int width, int height) {
+    Image image;
+    image.m_width = width;
+    image.m_height = height;
+    image.m_data = pixels;
+    return image;
+}
+
+Image::Image(const Image& other)
+    : m_width(other.m_width), m_height(other.m_height), m_pixels(other.m_data, other.m_data + other.countPixels()),
+      m_data(m_pixels.data()) {}
+
+Image::Image(Image&& other) noexcept
+    : m_width(std::exchange(other.m_width, 0)), m_height(std::exchange(other.m_height, 0)),
+      m_pixels(std::move(other.m_pixels)), m_data(std::exchange(other.m_data, nullptr)) {}
+
+Image& Image::operator=(const Image& other) {
+    if (this != &other)
+        *this = Image(other);
+    return *this;
+}
+
+Image& Image::operator=(Image&& other) noexcept {
+    m_width = std::exchange(other.m_width, 0);
+    m_height = std::exchange(other.m_height, 0);
+    m_pixels = std::move(other.m_pixels);
+    m_data = std::exchange(other.m_data, nullptr);
+    return *this;
+}
+
+bool Image::operator==(const Image& other) const {
+    return m_width == other.m_width && m_height == other.m_height &&
+           std::equal(m_data, m_data + countPixels(), other.m_data);
 }
 
 std::optional<Image> Image::decode(std::string_view bytes) {

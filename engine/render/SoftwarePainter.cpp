@@ -13,25 +13,23 @@ namespace engine {
 
 namespace {
 
-// The pictures that a frame shows are looked up once in this many frames, as told where that is done.
-constexpr uint64_t kFramesBetweenLookUps = 4;
+// The pictures that a frame shows are looked up once in this many frames, as told where that is done, and sooner once
+// the pictures brought to size since the last look-up take this much.
+constexpr uint64_t kFramesBetweenLookUps = 32;
+constexpr int64_t kBytesBetweenLookUps = int64_t{512} << 10;
 // A picture that grows and shrinks again, as a twinkling star or a pulsing button does, comes back to each of its sizes
 // in a few seconds, so its sizes are kept until then, within the bytes kept below.
 constexpr uint64_t kFramesKept = 128;
 // A screen that turns or zooms brings every picture to a new size in each frame. Of the pictures that a frame in which
 // it looks up what shows does not show, a painter keeps those shown most recently up to this much, of which the hub's
-// twinkling stars and pulsing buttons need about a megabyte; the frames between may add their own sizes until the next
-// look-up.
+// twinkling stars and pulsing buttons need about a megabyte; the frames between may add their own sizes, up to the
+// bytes that bring the next look-up forward.
 constexpr int64_t kUnshownBytesKept = int64_t{2} << 20;
 // A picture blown up far beyond the surface is sampled where it shows instead.
 constexpr int64_t kMaxFittedSurfaces = 3;
 // Each field of a kept picture's key multiplies the hash of those before it by this odd prime before it is added, so
 // that keys that differ by a pixel or two in several fields still hash apart.
 constexpr size_t kHashFactor = 31;
-
-int64_t areaOf(const PixelRect& rect) {
-    return int64_t{rect.width} * rect.height;
-}
 
 SDL_BlendMode blendModeOf(const DrawCommand& command) {
     if (command.blendMode == BlendMode::Additive)
@@ -93,7 +91,7 @@ void blit(const Image& picture, int left, int top, const DrawCommand& command, I
 /// painted by its triangles, as a mesh is.
 bool paintsAsPicture(const DrawCommand& command, const PixelRect& surface) {
     return command.triangles.empty() &&
-           (!needsFitting(command) || areaOf(command.bounds) <= kMaxFittedSurfaces * areaOf(surface));
+           (!needsFitting(command) || command.bounds.area() <= kMaxFittedSurfaces * surface.area());
 }
 
 /// Whether the area lies within the other, which it does not when it is empty.
@@ -250,6 +248,7 @@ const Image& SoftwarePainter::getFitted(const DrawCommand& command, size_t place
         fitted.image =
             stretched(command.texture->getImage(), command.source, command.bounds.width, command.bounds.height);
         flip(fitted.image, command.flippedX, command.flippedY);
+        m_bytesSinceLookUp += fitted.image.getBounds().area() * int64_t{sizeof(uint32_t)};
     }
     return fitted.image;
 }
@@ -262,6 +261,7 @@ const Image& SoftwarePainter::getTinted(const DrawCommand& command, size_t place
         const Image& picture = fits ? getFitted(command, place) : command.texture->getImage();
         tinted.image = tintedCopy(picture, fits ? picture.getBounds() : command.source, command.color, premultiplied);
         tinted.texture = command.texture;
+        m_bytesSinceLookUp += tinted.image.getBounds().area() * int64_t{sizeof(uint32_t)};
     }
     return tinted.image;
 }
@@ -269,8 +269,10 @@ const Image& SoftwarePainter::getTinted(const DrawCommand& command, size_t place
 void SoftwarePainter::forgetUnusedPictures(const DrawList& frame) {
     // Looking up every picture of the frame costs more than painting a still one, so those that show are found, and
     // those that no longer do forgotten, only once in a few frames. One that is painted is marked as it is fetched.
-    if (m_frame % kFramesBetweenLookUps != 0)
+    if (m_frame - m_lastLookUp < kFramesBetweenLookUps && m_bytesSinceLookUp < kBytesBetweenLookUps)
         return;
+    m_lastLookUp = m_frame;
+    m_bytesSinceLookUp = 0;
     markShownPictures(frame);
     if (std::erase_if(m_fitted, [&](const auto& entry) { return entry.second.lastFrame + kFramesKept < m_frame; }) > 0)
         m_fetched.clear();
@@ -306,7 +308,7 @@ void SoftwarePainter::forgetUnshownBeyondLimit() {
     std::ranges::sort(unshown, std::greater(), [](const auto& entry) { return entry->second.lastFrame; });
     int64_t bytes = 0;
     for (const auto& entry : unshown) {
-        bytes += areaOf(entry->second.image.getBounds()) * int64_t{sizeof(uint32_t)};
+        bytes += entry->second.image.getBounds().area() * int64_t{sizeof(uint32_t)};
         if (bytes > kUnshownBytesKept) {
             m_fitted.erase(entry);
             m_fetched.clear();
@@ -315,9 +317,9 @@ void SoftwarePainter::forgetUnshownBeyondLimit() {
 }
 
 int64_t SoftwarePainter::getKeptBytes() const {
-    int64_t bytes = areaOf(m_dimmedPicture.getBounds());
+    int64_t bytes = m_dimmedPicture.getBounds().area();
     for (const auto& [fit, fitted] : m_fitted)
-        bytes += areaOf(fitted.image.getBounds());
+        bytes += fitted.image.getBounds().area();
     return bytes * int64_t{sizeof(uint32_t)};
 }
 

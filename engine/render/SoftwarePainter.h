@@ -78,6 +78,9 @@ private:
     DrawList m_dimmed;
     Image m_dimmedPicture;
     uint64_t m_frame = 0;
+    uint64_t m_lastLookUp = 0;
+    /// What the pictures brought to size or tinted since then take.
+    int64_t m_bytesSinceLookUp = 0;
     bool m_keepsFitted = true;
 };
 

@@ -245,12 +245,16 @@ void Node::advanceActions(float seconds) {
             return;
         seconds = std::exchange(m_secondsUnstepped, 0.0f);
     }
-    const auto actions = m_actions;
-    for (const auto& action : actions) {
+    // An action may stop or start others as it advances, so they run from a copy; most nodes run one at a time.
+    const auto advance = [&](const std::shared_ptr<Action>& action) {
         const bool stopped = std::find(m_actions.begin(), m_actions.end(), action) == m_actions.end();
         if (!stopped && action->advance(*this, seconds))
             std::erase(m_actions, action);
-    }
+    };
+    if (m_actions.size() == 1)
+        advance(std::shared_ptr<Action>(m_actions.front()));
+    else
+        std::ranges::for_each(std::vector(m_actions), advance);
     if (m_actions.empty())
         Scheduler::getInstance().unscheduleUpdate(&m_actions);
 }

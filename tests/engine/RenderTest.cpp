@@ -228,6 +228,59 @@ TEST_F(RenderTest, RepaintingOnlyWhatChangedGivesTheSamePicture) {
     EXPECT_EQ(changed.size(), 2U);
 }
 
+TEST_F(RenderTest, SmallChangesApartArePaintedApartAndManyJoinIntoAFewParts) {
+    // Sixteen pictures of ten pixels, a hundred apart, each moving a pixel; and two that lie four pixels apart.
+    constexpr int kSide = 4;
+    constexpr float kSmall = 0.1f;
+    std::vector<RefPtr<Node>> pictures;
+    for (int i = 0; i < kSide * kSide; ++i) {
+        pictures.push_back(add(square(
+            kRed, {100.0f + 100 * static_cast<float>(i % kSide), 100.0f + 100 * static_cast<float>(i / kSide)})));
+        pictures.back()->setScale(kSmall);
+    }
+    const auto near = add(square(kGreen, {600, 800}));
+    const auto nearer = add(square(kGreen, {614, 800}));
+    for (const auto& picture : {near, nearer})
+        picture->setScale(kSmall);
+    DrawList shown = director().recordFrame();
+    Image canvas = director().captureFrame();
+    SoftwarePainter painter;
+
+    for (const auto& picture : pictures)
+        picture->setPosition(picture->getPosition() + Vec2{1, 0});
+    DrawList frame = director().recordFrame();
+    std::vector<PixelRect> changed = frame.changedSince(std::exchange(shown, frame));
+    EXPECT_LE(changed.size(), 12U);
+    int64_t painted = 0;
+    for (const PixelRect& part : changed)
+        painted += part.area();
+    // Their box would be some 300 by 300 pixels.
+    EXPECT_LT(painted, int64_t{300} * 300 / 4);
+    painter.paint(frame, canvas, changed);
+    EXPECT_TRUE(canvas == director().captureFrame());
+
+    for (const auto& picture : {near, nearer})
+        picture->setPosition(picture->getPosition() + Vec2{0, 1});
+    frame = director().recordFrame();
+    changed = frame.changedSince(std::exchange(shown, frame));
+    EXPECT_EQ(changed.size(), 1U);
+    painter.paint(frame, canvas, changed);
+    EXPECT_TRUE(canvas == director().captureFrame());
+}
+
+TEST_F(RenderTest, APictureOverPixelsKeptElsewherePaintsThemAndItsCopiesHoldTheirOwn) {
+    std::vector<uint32_t> pixels(6, Image::pack(kBlack));
+    Image over = Image::over(pixels.data(), 3, 2);
+    over.setPixel(2, 1, kRed);
+    EXPECT_EQ(pixels[5], Image::pack(kRed));
+    const Image copy = over;
+    over.setPixel(0, 0, kGreen);
+    EXPECT_EQ(copy.getPixel(0, 0), kBlack);
+    EXPECT_FALSE(copy == over);
+    over.setPixel(0, 0, kBlack);
+    EXPECT_TRUE(copy == over);
+}
+
 TEST_F(RenderTest, WhatLiesUnderADimmingLayerIsPaintedAgainOnlyWhereItChanges) {
     const auto below = add(square(kRed, {200, 200}));
     const auto dim = add(LayerColor::create({0, 0, 0, 170}));

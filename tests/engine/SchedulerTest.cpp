@@ -48,6 +48,14 @@ TEST_F(SchedulerTest, ACallbackMayUnscheduleOrRescheduleItselfAndOthers) {
     EXPECT_EQ(calls, "sa");
 }
 
+TEST_F(SchedulerTest, ATimerThatAnUpdateSchedulesStartsWithTheNextFrame) {
+    scheduler.scheduleUpdate(this, 0, [&](float) { scheduler.scheduleOnce(this, "soon", 0, note('t')); });
+    stepFrames();
+    EXPECT_EQ(calls, "");
+    stepFrames();
+    EXPECT_EQ(calls, "t");
+}
+
 TEST_F(SchedulerTest, UpdatesRunByPriorityBeforeTimersAndNotWhileTheAnimationIsStopped) {
     scheduler.schedule(this, "timer", 0, note('t'));
     scheduler.scheduleUpdate(this, 1, note('b'));

@@ -12,6 +12,7 @@
 
 #include <bit>
 #include <cstring>
+#include <optional>
 
 namespace engine {
 
@@ -152,14 +153,26 @@ public:
     SharedImage(const SharedImage&) = delete;
     SharedImage& operator=(const SharedImage&) = delete;
 
-    [[nodiscard]] bool fits(const Image& picture) const {
-        return m_image->width == picture.getWidth() && m_image->height == picture.getHeight();
+    [[nodiscard]] bool fits(int width, int height) const {
+        return m_image->width == width && m_image->height == height;
+    }
+    [[nodiscard]] bool fits(const Image& picture) const { return fits(picture.getWidth(), picture.getHeight()); }
+
+    /// The shared pixels as a picture, where their rows lie as an `Image`'s do.
+    [[nodiscard]] Image* getPicture() {
+        if (m_image->bytes_per_line != m_image->width * kBytesPerPixel)
+            return nullptr;
+        if (!m_picture)
+            m_picture = Image::over(reinterpret_cast<uint32_t*>(m_image->data), m_image->width, m_image->height);
+        return &*m_picture;
     }
 
-    /// Copies the part of the picture, which the image fits, and asks the server to draw it from there.
+    /// Copies the part of the picture, which the image fits, unless it is the image's own, and asks the server to draw
+    /// it from there.
     void send(const Image& picture, const PixelRect& part) {
         const size_t rowBytes = static_cast<size_t>(part.width) * kBytesPerPixel;
-        for (int y = part.y; y < part.y + part.height; ++y)
+        const bool isShared = m_picture && picture.row(0) == m_picture->row(0);
+        for (int y = part.y; !isShared && y < part.y + part.height; ++y)
             std::memcpy(m_image->data + static_cast<ptrdiff_t>(y) * m_image->bytes_per_line +
                             static_cast<ptrdiff_t>(part.x) * kBytesPerPixel,
                         picture.row(y) + part.x, rowBytes);
@@ -206,6 +219,7 @@ private:
     xcb_gcontext_t m_gcontext;
     XShmSegmentInfo m_segment{};
     XImage* m_image = nullptr;
+    std::optional<Image> m_picture;
     bool m_attached = false;
 };
 
@@ -231,6 +245,12 @@ X11Output::X11Output(std::unique_ptr<Connection> connection) : m_connection(std:
 X11Output::~X11Output() {
     m_shared.reset();
     m_connection->x.freeGc(m_connection->display, m_connection->gc);
+}
+
+Image* X11Output::getSharedPicture(int width, int height) {
+    if (m_shared && !m_shared->fits(width, height))
+        m_shared = SharedImage::create(*m_connection, width, height);
+    return m_shared ? m_shared->getPicture() : nullptr;
 }
 
 void X11Output::send(const Image& picture, std::span<const PixelRect> parts) {
