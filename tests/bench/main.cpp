@@ -1,6 +1,6 @@
 // The benchmark of `./test bench`: measures the game beside its floors, prints "name value target ok|MISS" for each,
-// and ends with status 1 when one misses. What must run inside the game's process, with its Java part and server,
-// runs as `bench MODE ...` in a process of its own.
+// and ends with status 1 when one misses; `bench idle` measures the idle line alone. What must run inside the game's
+// process, with its Java part and server, runs as `bench MODE ...` in a process of its own.
 #include "host/Allocator.h"
 #include "tests/bench/Child.h"
 #include "tests/bench/Modes.h"
@@ -28,6 +28,9 @@ constexpr int kManyMatches = 500;
 constexpr int kLaunches = 15;
 constexpr int kIdleRuns = 3;
 constexpr double kKilobytesPerMegabyte = 1024;
+constexpr double kIdleTarget = 0.008;
+constexpr double kWindowTarget = 110;
+constexpr double kPercent = 100;
 
 struct Programs {
     fs::path game;
@@ -125,22 +128,64 @@ double median(std::vector<double> samples) {
     return percentile(std::move(samples), 0.5);
 }
 
-int runAll() {
+struct IdleRuns {
+    std::vector<double> shares;
+    std::vector<double> windowSizes;
+};
+
+/// A still hub in a window, three times, since a neighbour's work on the machine lands in one run or another.
+IdleRuns measureIdleRuns(const Programs& programs, const fs::path& dataDir) {
+    IdleRuns runs;
+    {
+        const Display display(programs.logs / "display.log");
+        for (int run = 0; run < kIdleRuns; ++run) {
+            const auto line = runMode(programs, {"idle", dataDir}).at(0);
+            runs.shares.push_back(std::stod(line.at(1)));
+            runs.windowSizes.push_back(std::stod(line.at(2)) / kKilobytesPerMegabyte);
+        }
+    }
+    for (size_t run = 0; run < runs.shares.size(); ++run)
+        std::cerr << fmt::format("bench: idle {:.2f}% of a core, {:.1f} MB resident\n", kPercent * runs.shares[run],
+                                 runs.windowSizes[run]);
+    return runs;
+}
+
+bool reportIdle(const IdleRuns& runs) {
+    return report("idle", median(runs.shares), kIdleTarget, "%", kPercent);
+}
+
+/// A folder of its own for the run, and the programs beside this one.
+Programs startRun() {
     std::string rootText = (fs::temp_directory_path() / "tumblevex-bench-XXXXXX").string();
     if (!mkdtemp(rootText.data()))
         throw std::runtime_error("cannot make a folder");
     const fs::path root(rootText);
     const fs::path folder = fs::read_symlink("/proc/self/exe").parent_path();
-    const Programs programs{folder / "tumblevex", folder / "bench_window", folder / "bench", root};
     std::cerr << "bench: working in " << root.string() << std::endl;
+    return {folder / "tumblevex", folder / "bench_window", folder / "bench", root};
+}
 
-    // A player with 50 matches and one with 500, each of whom has played once before.
-    const fs::path few = root / "matches50";
-    const fs::path many = root / "matches500";
-    for (const auto& [dataDir, matches] : {std::pair(few, kMatches), std::pair(many, kManyMatches)}) {
-        (void)launchToHub(programs, dataDir);
-        addMatches(dataDir, matches);
-    }
+/// A player with that many matches, who has played once before.
+fs::path preparePlayer(const Programs& programs, const std::string& name, int matches) {
+    const fs::path dataDir = programs.logs / name;
+    (void)launchToHub(programs, dataDir);
+    addMatches(dataDir, matches);
+    return dataDir;
+}
+
+/// The idle line alone, on a player like the whole run's.
+int runIdle() {
+    const Programs programs = startRun();
+    const bool held = reportIdle(measureIdleRuns(programs, preparePlayer(programs, "matches50", kMatches)));
+    fs::remove_all(programs.logs);
+    return held ? 0 : 1;
+}
+
+int runAll() {
+    const Programs programs = startRun();
+    const fs::path& root = programs.logs;
+    const fs::path few = preparePlayer(programs, "matches50", kMatches);
+    const fs::path many = preparePlayer(programs, "matches500", kManyMatches);
 
     // Launch: a returning player's start, against the Java machine and a window alone, taking turns.
     std::vector<double> launches;
@@ -181,20 +226,7 @@ int runAll() {
     std::cerr << fmt::format("bench: codec {:.1f} us, jsoncpp and zlib {:.1f} us\n", 1e6 * codec.game,
                              1e6 * codec.floor);
 
-    // Idle: a still hub in a window, three times, since a neighbour's work on the machine lands in one run or another.
-    std::vector<double> idleShares;
-    std::vector<double> windowSizes;
-    {
-        const Display display(root / "display.log");
-        for (int run = 0; run < kIdleRuns; ++run) {
-            const auto line = runMode(programs, {"idle", few}).at(0);
-            idleShares.push_back(std::stod(line.at(1)));
-            windowSizes.push_back(std::stod(line.at(2)) / kKilobytesPerMegabyte);
-        }
-    }
-    for (size_t run = 0; run < idleShares.size(); ++run)
-        std::cerr << fmt::format("bench: idle {:.2f}% of a core, {:.1f} MB resident\n", 100 * idleShares[run],
-                                 windowSizes[run]);
+    const IdleRuns idle = measureIdleRuns(programs, few);
 
     // The whole tour, as ./play plays it without a display.
     Child tour({programs.game, "--headless", "--data", root / "memory"}, root / "memory.log");
@@ -210,11 +242,8 @@ int runAll() {
     constexpr double kLaunchTarget = 2.5;
     constexpr double kCodecTarget = 1.3;
     constexpr double kScaleTarget = 1.5;
-    constexpr double kIdleTarget = 0.01;
-    constexpr double kWindowTarget = 110;
     constexpr double kMemoryTarget = 90;
     constexpr double kGrowthTarget = 0.02;
-    constexpr double kPercent = 100;
     constexpr double kMilliseconds = 1000;
     const std::array held{
         report("frame hub50", frameTimes.at("hub50"), kFrameTimeTarget, "ms", kMilliseconds),
@@ -224,8 +253,8 @@ int runAll() {
         report("launch", median(launches) / median(floors), kLaunchTarget, "x"),
         report("codec", codec.game / codec.floor, kCodecTarget, "x"),
         report("scale", std::stod(frames.at("hub500").at(4)) / std::stod(frames.at("hub50").at(4)), kScaleTarget, "x"),
-        report("idle", median(idleShares), kIdleTarget, "%", kPercent),
-        report("window", median(windowSizes), kWindowTarget, "MB"),
+        reportIdle(idle),
+        report("window", median(idle.windowSizes), kWindowTarget, "MB"),
         report("memory", peak, kMemoryTarget, "MB"),
         report("growth", growth, kGrowthTarget, "%", kPercent)};
     fs::remove_all(root);
@@ -242,6 +271,8 @@ int main(int argc, char** argv) {
         const std::vector<std::string> arguments(argv + 1, argv + argc);
         if (arguments.empty())
             return bench::runAll();
+        if (arguments == std::vector<std::string>{"idle"})
+            return bench::runIdle();
         const std::string& mode = arguments.front();
         const std::vector<std::string> rest(arguments.begin() + 1, arguments.end());
         if (mode == "frames")
@@ -252,7 +283,7 @@ int main(int argc, char** argv) {
             bench::measureGrowth(rest.at(0));
         else
             throw std::runtime_error(
-                "usage: bench [frames hub NAME DATA | frames tour DATA | idle DATA | growth DATA]");
+                "usage: bench [idle | frames hub NAME DATA | frames tour DATA | idle DATA | growth DATA]");
         return 0;
     } catch (const std::exception& error) {
         std::cerr << "bench: " << error.what() << std::endl;
