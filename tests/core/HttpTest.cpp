@@ -9,9 +9,11 @@
 #include "tests/support/EventLoop.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/LoopbackServer.h"
+#include "tests/support/ResidentMemory.h"
 #include "tests/support/TempDir.h"
 
 #include <gmock/gmock.h>
+#include <zlib.h>
 
 namespace qel {
 namespace {
@@ -101,6 +103,68 @@ TEST_F(Http, AnAnswerThatIsNoMessageCompletesTheRequestWithNone) {
         EXPECT_THAT(send(Protocol(2)), ElementsAre(kNoReply));
     }
     EXPECT_THAT(log.text(), HasSubstr("error:HttpProtocolMan, received invalid protocol"));
+}
+
+/// Zero bytes, deflated raw a mebibyte at a time: a full flush leaves nothing of one behind, so each deflates alike.
+std::string deflatedZeros(size_t mebibytes) {
+    z_stream stream{};
+    EXPECT_EQ(deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, -MAX_WBITS, MAX_MEM_LEVEL, Z_DEFAULT_STRATEGY),
+              Z_OK);
+    std::string zeros(size_t{1} << 20, '\0');
+    std::string piece(deflateBound(&stream, zeros.size()), '\0');
+    const auto deflatePiece = [&](size_t size, int flush) {
+        stream.next_in = reinterpret_cast<Bytef*>(zeros.data());
+        stream.avail_in = static_cast<uInt>(size);
+        stream.next_out = reinterpret_cast<Bytef*>(piece.data());
+        stream.avail_out = static_cast<uInt>(piece.size());
+        EXPECT_NE(deflate(&stream, flush), Z_STREAM_ERROR);
+        return piece.substr(0, piece.size() - stream.avail_out);
+    };
+    const std::string mebibyte = deflatePiece(zeros.size(), Z_FULL_FLUSH);
+    std::string deflated;
+    for (size_t count = 0; count < mebibytes; ++count)
+        deflated += mebibyte;
+    deflated += deflatePiece(0, Z_FINISH);
+    deflateEnd(&stream);
+    return deflated;
+}
+
+/// As HTTP's deflate encoding sends them: with zlib's header and the checksum of the zeros.
+std::string zlibWrapped(const std::string& deflatedZeros, size_t mebibytes) {
+    const std::string zeros(size_t{1} << 20, '\0');
+    const uLong mebibyteSum = adler32(1, reinterpret_cast<const Bytef*>(zeros.data()), static_cast<uInt>(zeros.size()));
+    uLong sum = 1;
+    for (size_t count = 0; count < mebibytes; ++count)
+        sum = adler32_combine(sum, mebibyteSum, static_cast<z_off_t>(zeros.size()));
+    std::string wrapped = "\x78\xDA" + deflatedZeros;
+    for (const int shift : {24, 16, 8, 0})
+        wrapped += static_cast<char>((sum >> shift) & 0xFF);
+    return wrapped;
+}
+
+TEST_F(Http, AnAnswerThatInflatesFarBeyondTheLargestFailsAndLeavesTheGameItsSize) {
+    // A quarter of a gigabyte shows the bounds as well as a gigabyte would, and leaves the machine some memory should
+    // they fail.
+    constexpr size_t kMebibytes = 256;
+    const std::string zeros = deflatedZeros(kMebibytes);
+    ASSERT_LT(zeros.size(), 300'000U);
+    std::string reply = zeros;
+    RC4(WireCoding::ofClient().recvKey).crypt(reply);
+    server.serve("/api", {reply});
+    server.serve("/picture", {.body = zlibWrapped(zeros, kMebibytes), .encoding = "deflate"});
+    const test::ResidentMemoryWatch memory;
+    EXPECT_THAT(send(Protocol(2)), ElementsAre(kNoReply));
+    // Compared whole, so that a failure does not print its megabytes.
+    EXPECT_TRUE(outcomeOf(server.url("/picture")) == "failed");
+    EXPECT_LT(memory.peakRise(), 100);
+
+    // An answer far larger than any real one, within the bounds, is read as before.
+    const std::string largeText =
+        R"({"type": 200000, "text": ")" + std::string(WireCoding::kMaxReplySize / 2, 'x') + "\"}";
+    server.serve("/api", {*WireCoding::ofServer().pack(largeText)});
+    EXPECT_THAT(send(Protocol(2)), ElementsAre(kVoidReply));
+    server.serve("/picture", {.body = zlibWrapped(deflatedZeros(1), 1), .encoding = "deflate"});
+    EXPECT_TRUE(outcomeOf(server.url("/picture")) == "got " + std::string(size_t{1} << 20, '\0'));
 }
 
 TEST_F(Http, ARequestThatCannotBePackedOrIsOverTheSizeLimitFailsOnALaterFrameUnsent) {

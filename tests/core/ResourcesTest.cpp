@@ -302,7 +302,8 @@ TEST_F(ResUpdateTest, AFaultyOrHostileVersionFailsAndTouchesNoFile) {
     const Tree before = packer::readTree(dataDir());
     const auto expectRefused = [&](const StoredName& meta, const std::string& content) {
         m_server.onAny([content](const auto&) { return LoopbackServer::Response{content}; });
-        EXPECT_EQ(check(meta), "Failed") << meta.getMapPath() << " " << decodeMapText(content).value_or("");
+        EXPECT_EQ(check(meta), "Failed") << meta.getMapPath() << " "
+                                         << decodeMapText(content).value_or("").substr(0, 80);
         EXPECT_TRUE(packer::readTree(dataDir()) == before);
         EXPECT_EQ(read("new.csb"), "new");
     };
@@ -313,6 +314,8 @@ TEST_F(ResUpdateTest, AFaultyOrHostileVersionFailsAndTouchesNoFile) {
         expectRefused(meta, encodeMapText("fine 1 F 1 0 0\n"));
     expectRefused({"007", "META"}, encodeMapText("\n"));
     expectRefused({"007", "META"}, "not a meta file");
+    // What follows the empty line is never read, but would be inflated.
+    expectRefused({"007", "META"}, encodeMapText("fine 1 F 1 0 0\n\n" + std::string(kFileMapMaxInflatedSize, 'x')));
 }
 
 TEST_F(ResUpdateTest, AMapThatDoesNotTakeEffectIsAFailure) {

@@ -18,6 +18,8 @@ void send(const LoopbackServer::Response& answer, httplib::Response& response) {
     response.status = answer.status;
     if (!answer.location.empty())
         response.set_header("Location", answer.location);
+    if (!answer.encoding.empty())
+        response.set_header("Content-Encoding", answer.encoding);
     if (!answer.cutOff)
         return response.set_content(answer.body, kContentType);
     const auto writeHalf = [body = answer.body](size_t, size_t, httplib::DataSink& sink) {

@@ -19,6 +19,7 @@ public:
         int status = 200;
         std::string location; ///< Where a redirect leads.
         bool cutOff = false;  ///< Hangs up halfway through the body.
+        std::string encoding; ///< How the body, sent as it is, is encoded for HTTP.
     };
 
     /// Runs on one of the server's threads, and may block.

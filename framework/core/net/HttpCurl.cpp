@@ -37,11 +37,18 @@ const Curl* openCurl() {
     });
 }
 
+/// Far more than the largest file that the game downloads, a picture of under 1 MB, or the largest reply of a game
+/// server, and little enough that no answer can swell the game by much, as it arrives or as libcurl inflates it.
+constexpr size_t kMaxBodySize = size_t{8} * 1024 * 1024;
+
+/// Takes a piece of the body; a short count fails the transfer.
 size_t appendToString(char* bytes, size_t size, size_t count, void* out) {
-    if (!out)
+    auto* body = static_cast<std::string*>(out);
+    const size_t length = size * count;
+    if (!body || length > kMaxBodySize - body->size())
         return 0;
-    static_cast<std::string*>(out)->append(bytes, size * count);
-    return size * count;
+    body->append(bytes, length);
+    return length;
 }
 
 bool perform(const std::string& url, const std::string* postBody, std::string& out, long timeout) {

@@ -6,7 +6,10 @@
 namespace qel {
 
 WireCoding WireCoding::ofClient() {
-    return {.sendKey = settings::kRequestKey, .recvKey = settings::kReplyKey, .compress = true};
+    return {.sendKey = settings::kRequestKey,
+            .recvKey = settings::kReplyKey,
+            .compress = true,
+            .maxUnpackedSize = kMaxReplySize};
 }
 
 WireCoding WireCoding::ofServer() {

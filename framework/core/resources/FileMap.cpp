@@ -124,7 +124,7 @@ void FileMap::transformFileData(const std::string& path, engine::Data& data) {
     unscrambleResource(bytes, found->second->cryptType);
     // What does not inflate is handed on as it is, for its reader to refuse.
     if (found->second->compressed)
-        static_cast<void>(CommonUtils::decompressData(bytes));
+        static_cast<void>(CommonUtils::decompressData(bytes, kFileMapMaxInflatedSize));
     data.assign(bytes.begin(), bytes.end());
 }
 

@@ -26,7 +26,8 @@ std::string encodeMapText(std::string text) {
 }
 
 std::optional<std::string> decodeMapText(std::string content) {
-    if (!CommonUtils::decodeData(content, kFileMapCryptKey, kFileMapCryptOffset, kFileMapCryptMask, true))
+    if (!CommonUtils::decodeData(content, kFileMapCryptKey, kFileMapCryptOffset, kFileMapCryptMask, true,
+                                 kFileMapMaxInflatedSize))
         return std::nullopt;
     return content;
 }

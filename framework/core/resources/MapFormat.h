@@ -17,6 +17,9 @@ namespace qel {
 inline constexpr char kFileMapDirPrefix[] = "MapRes";
 inline constexpr char kFileMapMetaMD5FileRelPath[] = "010/093B9D5163155AB6C5CBBE359ED037C3";
 inline constexpr size_t kFileMapMaxBitFlipNum = 128;
+/// What a resource or a text of the map inflates to at most. The package's largest file is under 1 MB, and a server
+/// could otherwise send one that inflates to gigabytes.
+inline constexpr size_t kFileMapMaxInflatedSize = size_t{16} * 1024 * 1024;
 using settings::kFileMapCryptKey;
 using settings::kFileMapCryptMask;
 using settings::kFileMapCryptOffset;

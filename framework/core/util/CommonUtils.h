@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <ctime>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string>
@@ -22,6 +23,8 @@ public:
 
     /// As the length of a range: all that follows its offset.
     static constexpr int64_t kToEnd = -1;
+    /// As a limit of size: none.
+    static constexpr size_t kAnySize = std::numeric_limits<size_t>::max();
 
     // Files and directories
 
@@ -77,12 +80,13 @@ public:
     /// Checks the digest and takes it off.
     [[nodiscard]] static bool checksumData(std::string& data);
     [[nodiscard]] static bool compressData(std::string& data);
-    [[nodiscard]] static bool decompressData(std::string& data);
+    /// Fails when the data would inflate beyond `maxSize`.
+    [[nodiscard]] static bool decompressData(std::string& data, size_t maxSize = kAnySize);
     /// These two work in place, and spoil the data when they fail.
     [[nodiscard]] static bool encodeData(std::string& data, const std::string& key, uint8_t offset, uint8_t mask,
                                          bool compress);
     [[nodiscard]] static bool decodeData(std::string& data, const std::string& key, uint8_t offset, uint8_t mask,
-                                         bool compress);
+                                         bool compress, size_t maxSize = kAnySize);
     static bool saveDataToFile(const std::string& path, std::string data, const std::string& key, uint8_t offset,
                                uint8_t mask, bool compress);
     [[nodiscard]] static bool loadDataFromFile(const std::string& path, std::string& out, const std::string& key,

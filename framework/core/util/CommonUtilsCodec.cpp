@@ -26,8 +26,8 @@ bool CommonUtils::compressData(std::string& data) {
     return ZLibUtil::deflate(data, data);
 }
 
-bool CommonUtils::decompressData(std::string& data) {
-    return ZLibUtil::inflate(data, data);
+bool CommonUtils::decompressData(std::string& data, size_t maxSize) {
+    return ZLibUtil::inflate(data, data, maxSize);
 }
 
 bool CommonUtils::encodeData(std::string& data, const std::string& key, uint8_t offset, uint8_t mask, bool compress) {
@@ -38,9 +38,10 @@ bool CommonUtils::encodeData(std::string& data, const std::string& key, uint8_t 
     return true;
 }
 
-bool CommonUtils::decodeData(std::string& data, const std::string& key, uint8_t offset, uint8_t mask, bool compress) {
+bool CommonUtils::decodeData(std::string& data, const std::string& key, uint8_t offset, uint8_t mask, bool compress,
+                             size_t maxSize) {
     Crypt::decrypt(data, key, offset, mask);
-    return (!compress || decompressData(data)) && checksumData(data);
+    return (!compress || decompressData(data, maxSize)) && checksumData(data);
 }
 
 bool CommonUtils::saveDataToFile(const std::string& path, std::string data, const std::string& key, uint8_t offset,
