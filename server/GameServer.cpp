@@ -70,7 +70,6 @@ void GameServer::foldLogRegularly(const std::stop_token& stop, std::chrono::mill
 World GameServer::catchUp() {
     const Seconds time = now();
     while (const auto timer = m_db.find<Timer>("due <= ? ORDER BY due, id LIMIT 1", time)) {
-        m_news.notify_all();
         World world = worldAt(timer->due);
         try {
             m_db.transact([&] {
@@ -92,7 +91,6 @@ std::string GameServer::answer(Json::Value request, const std::string& origin) {
         std::unique_lock lock(m_mutex);
         Call call{catchUp(), origin};
         m_db.transact([&] { dispatch(call, qel::JsonStream(request, qel::Fractions::Refuse)); });
-        m_news.notify_all();
         lock.unlock();
         return qel::encodeJson(call.answer);
     } catch (const Refusal& refusal) {
@@ -103,18 +101,14 @@ std::string GameServer::answer(Json::Value request, const std::string& origin) {
     }
 }
 
-std::vector<std::string> GameServer::takePushes(const std::string& deviceToken, std::chrono::seconds patience) {
-    const auto deadline = std::chrono::steady_clock::now() + patience;
-    std::unique_lock lock(m_mutex);
-    while (true) {
-        World world = catchUp();
-        std::vector<std::string> payloads;
-        m_db.transact([&] { payloads = pushes::take(world, deviceToken); });
-        if (!payloads.empty() || m_isStopping || engine::Clock::isVirtual() ||
-            std::chrono::steady_clock::now() >= deadline)
-            return payloads;
-        m_news.wait_until(lock, std::min(deadline, nextChange(world, deviceToken)));
-    }
+GameServer::Pushes GameServer::takePushes(const std::string& deviceToken) {
+    const std::scoped_lock lock(m_mutex);
+    World world = catchUp();
+    Pushes found;
+    m_db.transact([&] { found.payloads = pushes::take(world, deviceToken); });
+    if (found.payloads.empty())
+        found.nextChange = nextChange(world, deviceToken);
+    return found;
 }
 
 std::chrono::steady_clock::time_point GameServer::nextChange(World& world, const std::string& deviceToken) {
@@ -124,12 +118,6 @@ std::chrono::steady_clock::time_point GameServer::nextChange(World& world, const
     if (!next)
         return std::chrono::steady_clock::time_point::max();
     return std::chrono::steady_clock::now() + (std::chrono::seconds(*next) - engine::Clock::wallTime());
-}
-
-void GameServer::stopWaiting() {
-    const std::scoped_lock lock(m_mutex);
-    m_isStopping = true;
-    m_news.notify_all();
 }
 
 std::optional<Blob> GameServer::findPhoto(const std::string& name) {

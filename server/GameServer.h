@@ -21,12 +21,15 @@ public:
     /// The JSON text that answers a request: a batch, or an error when the request has changed nothing. A request
     /// with a fraction where an integer belongs is refused as one that cannot be read.
     [[nodiscard]] std::string answer(Json::Value request, const std::string& origin);
-    /// Hands over the device's pushes that are ready. When none is, it waits up to `patience` for one, unless the
-    /// clock is virtual, on which every poll is answered at once.
-    [[nodiscard]] std::vector<std::string> takePushes(const std::string& deviceToken,
-                                                      std::chrono::seconds patience = {});
-    /// Ends the waits for pushes, and lets no more begin.
-    void stopWaiting();
+    /// What a look at a device's pushes finds.
+    struct Pushes {
+        /// Those that were ready, now handed over.
+        std::vector<std::string> payloads;
+        /// When none was, the moment from which one may be ready although no request comes: a timer falls due, or a
+        /// push that waits may go.
+        std::chrono::steady_clock::time_point nextChange = std::chrono::steady_clock::time_point::max();
+    };
+    [[nodiscard]] Pushes takePushes(const std::string& deviceToken);
     [[nodiscard]] std::optional<Blob> findPhoto(const std::string& name);
 
     [[nodiscard]] const std::filesystem::path& resourceDir() const { return m_catalog.resourceDir; }
@@ -41,9 +44,6 @@ private:
     void foldLogRegularly(const std::stop_token& stop, std::chrono::milliseconds every);
 
     std::mutex m_mutex;
-    /// Wakes the waits for pushes whenever a transaction may have queued one.
-    std::condition_variable m_news;
-    bool m_isStopping = false;
     const Catalog m_catalog;
     Database m_db;
     Chance m_chance;

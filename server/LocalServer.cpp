@@ -2,221 +2,154 @@
 
 #include "engine/base/Log.h"
 #include "framework/core/net/WireCoding.h"
-#include "framework/core/streams/JsonText.h"
 #include "server/GameServer.h"
 #include "server/base/ServedFiles.h"
-#include "server/http/Arrivals.h"
+#include "server/http/HttpServer.h"
+#include "server/http/PushPolls.h"
 #include "server/http/RequestBody.h"
-#include "server/http/RequestStream.h"
+#include "server/http/Workers.h"
 
-#include <httplib.h>
 #include <json/value.h>
 
-#include <algorithm>
-#include <atomic>
 #include <charconv>
-#include <thread>
+#include <regex>
 
 namespace server {
 namespace {
 
-constexpr std::size_t kMaxBodySize = 65536;
-/// Room for the headers beside the largest body.
-constexpr std::size_t kMaxRequestSize = 4 * kMaxBodySize;
-
 using namespace std::chrono_literals;
 
-/// Whoever sends a request more slowly is cut off: it would hold a worker for as long as it lasts.
-constexpr auto kRequestTime = 10s;
-/// Enough for a few devices behind one address, which send each request at once.
-constexpr std::size_t kArrivingPerAddress = 16;
-/// Each connection has a worker to itself, so the workers outnumber the requests that one address may be sending.
-constexpr std::size_t kWorkers = 4 * kArrivingPerAddress;
-/// A poll for pushes that waits for one holds a worker meanwhile, so only a quarter of them may wait at once.
-constexpr int kWaitingPolls = static_cast<int>(kWorkers / 4);
-/// The longest that a poll for pushes may ask to wait.
-constexpr auto kLongestPatience = 60s;
+/// The game answers one request at a time, so that more threads would only wait for it; a few let requests be
+/// unpacked and answers packed while another is answered.
+constexpr std::size_t kWorkers = 4;
+/// A poll that waits holds a connection meanwhile, so only a quarter of them may wait at once.
+constexpr std::size_t kWaitingPolls = HttpServer::kConnections / 4;
+/// As long as a request may take to arrive.
+constexpr auto kStopPatience = 10s;
+constexpr std::string_view kResources = "/resources/";
+/// Longer than any route's path. The regular expressions match by recursion, a step deeper for each character, so
+/// that a path of tens of kilobytes would overflow the stack.
+constexpr std::size_t kLongestPath = 1024;
 
-constexpr int kBadRequest = 400;
-constexpr int kNotFound = 404;
-constexpr int kTooLarge = 413;
-constexpr int kServerError = 500;
-
-void serve(httplib::Response& response, std::optional<std::string_view> content, const std::string& type) {
-    if (content)
-        response.set_content(std::string(*content), type);
-    else
-        response.status = kNotFound;
+HttpResponse served(std::optional<std::string_view> content, const std::string& type) {
+    if (!content)
+        return {.status = HttpResponse::kNotFound};
+    return {.type = type, .body = std::string(*content)};
 }
 
-/// Counts a poll for pushes for as long as it lasts.
-class Polling {
-public:
-    explicit Polling(std::atomic<int>& count) : m_count(count), m_others(count++) {}
-    ~Polling() { --m_count; }
-    Polling(const Polling&) = delete;
-    Polling& operator=(const Polling&) = delete;
+/// The answer, or 500 when it fails: the client learns nothing of the failure.
+HttpResponse guarded(const auto& answer) {
+    try {
+        return answer();
+    } catch (const std::exception& failure) {
+        engine::log("error:LocalServer, a request has failed: {}", failure.what());
+        return {.status = HttpResponse::kServerError};
+    }
+}
 
-    [[nodiscard]] bool mayWait() const { return m_others < kWaitingPolls; }
-
-private:
-    std::atomic<int>& m_count;
-    int m_others;
-};
+/// A poll that asks, as in "?wait=SECONDS", waits that long at most for a push when none is ready.
+std::chrono::seconds patienceOf(const HttpRequest& request) {
+    const std::string wait = request.argument("wait");
+    int seconds = 0;
+    std::from_chars(wait.data(), wait.data() + wait.size(), seconds);
+    return std::chrono::seconds(seconds);
+}
 
 } // namespace
 
 /// Carries requests from HTTP to the game, and its answers back.
-class LocalServer::Service : public httplib::Server {
+class LocalServer::Service {
 public:
-    explicit Service(const LocalServer::Options& options) : m_game(options) {
-        // The library takes the queue over.
-        new_task_queue = [] { return std::make_unique<httplib::ThreadPool>(kWorkers).release(); };
-        addRoutes();
-        listenOn(options.address, options.port);
-    }
+    explicit Service(const LocalServer::Options& options)
+        : m_game(options), m_http(options.address, options.port, [this](HttpRequest request, HttpResponder responder) {
+              route(request, std::move(responder));
+          }) {}
 
-    ~Service() override { shutDown(); }
+    ~Service() { shutDown(); }
+    Service(const Service&) = delete;
+    Service& operator=(const Service&) = delete;
 
-    [[nodiscard]] int port() const { return m_port; }
+    [[nodiscard]] int port() const { return m_http.port(); }
 
     void shutDown() {
-        if (!m_thread.joinable())
+        if (m_hasShutDown)
             return;
-        m_game.stopWaiting();
-        stop();
-        m_thread.join();
+        m_hasShutDown = true;
+        m_polls.stopWaiting();
+        m_http.drain(kStopPatience);
+        // They may have answers still to give, which the connections wait for.
+        m_workers.finish();
+        m_polls.finish();
+        m_http.close();
     }
 
 private:
-    /// Serves the requests of one connection, each of which must arrive whole in time.
-    bool process_and_close_socket(socket_t socket) override {
-        RequestStream stream(socket, std::chrono::seconds(write_timeout_sec_));
-        const std::string& address = stream.remoteAddress();
-        const int port = stream.remotePort();
-        for (std::size_t left = keep_alive_max_count_; left > 0 && svr_sock_ != INVALID_SOCKET; --left) {
-            if (!m_arrivals.enter(address, port))
-                break;
-            const bool isFirst = left == keep_alive_max_count_;
-            const bool goesOn = (isFirst || stream.awaitRequest(std::chrono::seconds(keep_alive_timeout_sec_))) &&
-                                serveRequest(stream, left == 1);
-            m_arrivals.leave(address, port);
-            if (!goesOn)
-                break;
-        }
-        ::shutdown(socket, SHUT_RDWR);
-        ::close(socket);
-        return true;
+    /// On the thread that reads every connection: whatever may wait for the game goes to a thread of its own.
+    void route(HttpRequest& request, HttpResponder responder) {
+        const bool isRead = request.method == "GET" || request.method == "HEAD";
+        if (request.path.size() > kLongestPath)
+            return responder.send({.status = HttpResponse::kNotFound});
+        std::smatch match;
+        if (request.method == "POST" && std::regex_match(request.path, m_messagePath))
+            return answerLater(std::move(responder), [this, request = std::move(request)] { return answer(request); });
+        if (isRead && std::regex_match(request.path, match, m_pushPath))
+            return m_polls.add(match.str(1), patienceOf(request), std::move(responder));
+        if (isRead && std::regex_match(request.path, match, m_portraitPath))
+            return answerLater(std::move(responder), [this, name = match.str(1)] { return portrait(name); });
+        if (isRead && std::regex_match(request.path, match, m_helpPath))
+            return responder.send(helpPage(match.str(1)));
+        if (isRead && request.path.starts_with(kResources))
+            return responder.send(resource(std::string_view{request.path}.substr(kResources.size())));
+        responder.send({.status = HttpResponse::kNotFound});
     }
 
-    /// Whether the connection stays open for another request.
-    bool serveRequest(RequestStream& stream, bool isLast) {
-        stream.startRequest(kRequestTime, kMaxRequestSize);
-        bool isClosed = false;
-        return process_request(stream, isLast, isClosed, nullptr) && !isClosed;
-    }
-
-    void addRoutes() {
-        // A request without a body has arrived once its headers have; one with a body, once its reader has read it.
-        set_pre_routing_handler([this](const httplib::Request& request, httplib::Response&) {
-            if (request.method == "GET" || request.method == "HEAD" || request.method == "OPTIONS")
-                m_arrivals.leave(request.remote_addr, request.remote_port);
-            return HandlerResponse::Unhandled;
-        });
-        Post(R"(/(dice/gateserver|[\w.]+)/api)",
-             [this](const auto& request, auto& response, const httplib::ContentReader& reader) {
-                 answerMessage(request, response, reader);
-             });
-        Get("/push/(.+)", [this](const auto& request, auto& response) { sendPushes(request, response); });
-        Get(R"(/portraits/(\w+\.(png|jpg)))",
-            [this](const auto& request, auto& response) { sendPortrait(request.matches[1], response); });
-        Get(R"(/help/(help-[\w-]+\.html))", [](const httplib::Request& request, auto& response) {
-            const auto translated = findServedFile("help/" + request.matches.str(1));
-            serve(response, translated ? translated : findServedFile("help/help-en.html"), "text/html; charset=utf-8");
-        });
-        set_mount_point("/resources", m_game.resourceDir());
-        // The library would send the exception's text to the client.
-        set_exception_handler([](const auto&, httplib::Response& response, const std::exception_ptr&) {
-            engine::log("error:LocalServer, a request has failed");
-            response.status = kServerError;
+    void answerLater(HttpResponder responder, auto answer) {
+        m_workers.run([responder = std::move(responder), answer = std::move(answer)]() mutable {
+            responder.send(guarded(answer));
         });
     }
 
-    void listenOn(const std::string& address, int port) {
-        // An idle connection would keep one of the few worker threads to itself.
-        set_keep_alive_max_count(1);
-        set_tcp_nodelay(true);
-        set_payload_max_length(kMaxBodySize);
-        // The library's own options would let a second server share the port.
-        set_socket_options([](socket_t socket) {
-            const int yes = 1;
-            setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-        });
-
-        m_port = port == 0 ? bind_to_any_port(address) : bind_to_port(address, port) ? port : -1;
-        // The library's backlog has room for five connections only.
-        if (m_port < 0 || ::listen(svr_sock_, SOMAXCONN) != 0)
-            throw std::runtime_error(fmt::format("cannot listen on {}:{}", address, port));
-        m_host = fmt::format("{}:{}", address, m_port);
-
-        m_thread = std::thread([this] {
-            listen_after_bind();
-            m_hasEnded = true;
-        });
-        // A stop before the thread has begun to listen would be lost.
-        while (!is_running() && !m_hasEnded)
-            std::this_thread::yield();
+    HttpResponse answer(const HttpRequest& request) {
+        std::optional<Json::Value> message;
+        if (!request.header("content-type").value_or("").starts_with("multipart/form-data"))
+            message = readMessage(m_wire, request.body);
+        if (!message)
+            return {.status = HttpResponse::kBadRequest};
+        const std::string reply = m_game.answer(std::move(*message), "http://" + request.host);
+        m_polls.wake();
+        return {.type = "application/octet-stream", .body = m_wire.pack(reply).value()};
     }
 
-    void answerMessage(const httplib::Request& request, httplib::Response& response,
-                       const httplib::ContentReader& reader) {
-        if (request.is_multipart_form_data()) {
-            response.status = kBadRequest;
-            return;
-        }
-        std::string body;
-        const bool isComplete =
-            reader([&](const char* data, std::size_t size) { return body.append(data, size).size() <= kMaxBodySize; });
-        m_arrivals.leave(request.remote_addr, request.remote_port);
-        std::optional<Json::Value> message = isComplete ? readMessage(m_wire, body) : std::nullopt;
-        if (!message) {
-            response.status = body.size() > kMaxBodySize || response.status == kTooLarge ? kTooLarge : kBadRequest;
-            return;
-        }
-        const std::string origin = "http://" + (request.has_header("Host") ? request.get_header_value("Host") : m_host);
-        response.set_content(m_wire.pack(m_game.answer(std::move(*message), origin)).value(),
-                             "application/octet-stream");
-    }
-
-    /// A poll that asks, as in "?wait=SECONDS", waits that long at most for a push when none is ready.
-    void sendPushes(const httplib::Request& request, httplib::Response& response) {
-        const std::string wait = request.get_param_value("wait");
-        int seconds = 0;
-        std::from_chars(wait.data(), wait.data() + wait.size(), seconds);
-        const Polling polling(m_waitingPolls);
-        const auto patience = polling.mayWait() ? std::clamp(std::chrono::seconds(seconds), 0s, kLongestPatience) : 0s;
-        Json::Value payloads(Json::arrayValue);
-        for (const std::string& payload : m_game.takePushes(request.matches[1], patience))
-            payloads.append(payload);
-        response.set_content(qel::toStyledJson(payloads), "application/json");
-    }
-
-    void sendPortrait(const std::string& name, httplib::Response& response) {
+    HttpResponse portrait(const std::string& name) {
         const std::string type = name.ends_with(".png") ? "image/png" : "image/jpeg";
         if (const auto photo = m_game.findPhoto(name))
-            serve(response, std::string(photo->begin(), photo->end()), type);
-        else
-            serve(response, findServedFile("portraits/" + name), type);
+            return {.type = type, .body = std::string(photo->begin(), photo->end())};
+        return served(findServedFile("portraits/" + name), type);
+    }
+
+    static HttpResponse helpPage(const std::string& name) {
+        const auto translated = findServedFile("help/" + name);
+        return served(translated ? translated : findServedFile("help/help-en.html"), "text/html; charset=utf-8");
+    }
+
+    [[nodiscard]] HttpResponse resource(std::string_view path) const {
+        OpenFile file = OpenFile::inside(m_game.resourceDir(), path);
+        if (!file.isOpen())
+            return {.status = HttpResponse::kNotFound};
+        return {.type = "application/octet-stream", .file = std::move(file)};
     }
 
     GameServer m_game;
-    Arrivals m_arrivals{kArrivingPerAddress};
+    Workers m_workers{kWorkers};
+    PushPolls m_polls{m_game, kWaitingPolls};
     const qel::WireCoding m_wire = qel::WireCoding::ofServer();
-    int m_port = 0;
-    std::string m_host;
-    std::atomic<bool> m_hasEnded = false;
-    std::atomic<int> m_waitingPolls = 0;
-    std::thread m_thread;
+    const std::regex m_messagePath{R"(/(dice/gateserver|[\w.]+)/api)"};
+    const std::regex m_pushPath{"/push/(.+)"};
+    const std::regex m_portraitPath{R"(/portraits/(\w+\.(png|jpg)))"};
+    const std::regex m_helpPath{R"(/help/(help-[\w-]+\.html))"};
+    bool m_hasShutDown = false;
+    /// Last, since it routes requests to all the others as soon as it has begun.
+    HttpServer m_http;
 };
 
 LocalServer::LocalServer(const Options& options) : m_service(std::make_unique<Service>(options)) {}

@@ -3,12 +3,8 @@
 #include "Classes/protocol/StartupMessages.h"
 #include "framework/core/net/WireCoding.h"
 #include "server/base/Timers.h"
+#include "tests/server/RawConnection.h"
 #include "tests/server/ServerTest.h"
-
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <future>
 #include <numeric>
@@ -22,44 +18,6 @@ using Service = ServerTest;
 std::string pathOf(const std::string& url) {
     return url.substr(url.find('/', std::size("http://")));
 }
-
-constexpr auto kUploadHeaders = "POST /dice/gateserver/api HTTP/1.1\r\nHost: x\r\nContent-Length: 1000\r\n\r\n";
-
-/// A request from another address of this machine, whose body comes a byte at a time.
-class SlowUpload {
-public:
-    explicit SlowUpload(int port, std::string_view opening = kUploadHeaders)
-        : m_socket(::socket(AF_INET, SOCK_STREAM, 0)) {
-        sockaddr_in address{
-            .sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK + 1)}, .sin_zero = {}};
-        // NOLINTBEGIN(cppcoreguidelines-pro-type-reinterpret-cast): the sockets interface takes any address this way.
-        EXPECT_EQ(::bind(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        address.sin_port = htons(static_cast<uint16_t>(port));
-        EXPECT_EQ(::connect(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-        // NOLINTEND(cppcoreguidelines-pro-type-reinterpret-cast)
-        sendAll(opening);
-    }
-    ~SlowUpload() { ::close(m_socket); }
-    SlowUpload(const SlowUpload&) = delete;
-    SlowUpload& operator=(const SlowUpload&) = delete;
-
-    void sendAll(std::string_view bytes) const {
-        static_cast<void>(::send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL));
-    }
-
-    /// Whether the server has closed the connection, after any answer.
-    [[nodiscard]] bool isCutOff() const {
-        std::array<char, 4096> bytes{};
-        ssize_t received = 0;
-        while ((received = ::recv(m_socket, bytes.data(), bytes.size(), MSG_DONTWAIT)) > 0)
-            continue;
-        return received == 0 || errno != EAGAIN;
-    }
-
-private:
-    int m_socket;
-};
 
 TEST_F(Service, KnowsEveryRequestAndWantsALoginForAllButLoadingAndLoggingIn) {
     std::vector<int> types(60);
@@ -109,16 +67,22 @@ TEST_F(Service, TurnsAwayWhatItCannotRead) {
 TEST_F(Service, AnswersALoginAtOnceWhileFiftyUploadsTrickleInAndCutsThemOffInTime) {
     constexpr auto kRequestTime = 10s;
     const auto start = std::chrono::steady_clock::now();
-    std::vector<std::unique_ptr<SlowUpload>> uploads;
-    for (int upload = 0; upload < 50; ++upload)
-        uploads.push_back(std::make_unique<SlowUpload>(port()));
+    std::vector<std::unique_ptr<RawConnection>> uploads;
+    for (int upload = 0; upload < 50; ++upload) {
+        uploads.push_back(beginUpload(port(), loopback(1)));
+        // Half of them send a header that never ends instead.
+        if (upload % 2 == 0) {
+            uploads.back() = std::make_unique<RawConnection>(port(), loopback(1));
+            uploads.back()->send("POST /dice/gateserver/api HTTP/1.1\r\nHost: x\r\nX-Padding: ");
+        }
+    }
     std::atomic<bool> isCarolIn = false;
     std::thread trickle([&] {
         while (std::chrono::steady_clock::now() - start < kRequestTime + 3s) {
-            if (isCarolIn && std::ranges::all_of(uploads, &SlowUpload::isCutOff))
+            if (isCarolIn && std::ranges::all_of(uploads, &RawConnection::isCutOff))
                 return;
             for (const auto& upload : uploads)
-                upload->sendAll(" ");
+                upload->send(" ");
             std::this_thread::sleep_for(200ms);
         }
     });
@@ -129,16 +93,17 @@ TEST_F(Service, AnswersALoginAtOnceWhileFiftyUploadsTrickleInAndCutsThemOffInTim
     EXPECT_LT(std::chrono::steady_clock::now() - asked, 1s);
     isCarolIn = true;
     trickle.join();
-    EXPECT_TRUE(std::ranges::all_of(uploads, &SlowUpload::isCutOff));
+    EXPECT_TRUE(std::ranges::all_of(uploads, &RawConnection::isCutOff));
     EXPECT_LT(std::chrono::steady_clock::now() - start, kRequestTime + 2s);
 }
 
 TEST_F(Service, CutsOffARequestLineThatNeverEndsBeforeItFillsTheMemory) {
-    const SlowUpload endless(port(), "GET /");
+    const RawConnection endless(port(), loopback(1));
+    endless.send("GET /");
     const auto start = std::chrono::steady_clock::now();
     const std::string line(1 << 20, 'a');
     while (!endless.isCutOff() && std::chrono::steady_clock::now() - start < 3s)
-        endless.sendAll(line);
+        endless.send(line);
     EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);
 }
 
@@ -168,9 +133,11 @@ TEST_F(Service, ServesHelpAndPublishedResourcesButNothingOutsideTheirFolder) {
     const std::string resources = pathOf(servers.resServers.at(0));
     EXPECT_EQ(httpGet(port(), resources + "/" + version.resMetaFileDir + "/" + version.resMetaFileMD5).body, "meta");
 
-    for (const char* path :
-         {"/resources/../server.db", "/resources/%2e%2e/server.db", "/resources/012/../../server.db",
-          "/resources../server.db", "/portraits/../catalog.json", "/help/../catalog.json", "/server.db"})
+    // Far longer than any route's.
+    const std::string longPath = "/portraits/" + std::string(60'000, 'a') + ".png";
+    for (const char* path : {"/resources/../server.db", "/resources/%2e%2e/server.db", "/resources/012/../../server.db",
+                             "/resources../server.db", "/portraits/../catalog.json", "/help/../catalog.json",
+                             "/server.db", longPath.c_str()})
         EXPECT_EQ(httpGet(port(), path).status, 404) << path;
 }
 
