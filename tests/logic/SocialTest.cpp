@@ -44,6 +44,22 @@ TEST_F(Social, AGiftPageThatLandsAfterItsListWasClearedIsDroppedSoThatEachGiftIs
     EXPECT_EQ(server.countOf(C2SGiftReceivedList::kType), 4);
 }
 
+TEST_F(Social, EachVisitToTheGiftsListsThemOnceAlsoAfterOneThatEndedWithoutClose) {
+    S2CGiftReceivedList page;
+    page.userId = ScriptedServer::kUserId;
+    page.giftList.resize(2);
+    server.answer<C2SGiftReceivedList>(page);
+    // A live match takes the profile's place without Close, after the first page has landed or while it is on its way.
+    for (const bool leftBeforeItLands : {false, true}) {
+        logic().requestFirstGiftPage(player().id);
+        if (!leftBeforeItLands)
+            settle();
+        logic().requestFirstGiftPage(player().id);
+        settle();
+        EXPECT_EQ(player().getGifts().size(), 2u) << leftBeforeItLands;
+    }
+}
+
 TEST_F(Social, OnlyANewSenderMarksTheInvitations) {
     S2CFriendInvitationList list;
     for (const int64_t sender : {8, 9}) {

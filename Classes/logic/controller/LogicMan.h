@@ -137,6 +137,9 @@ public:
     bool requestGiftPage(int64_t userId, int index);
     /// Empties the player's gifts, and drops the page on its way, whose gifts would follow none that are held.
     void clearGifts(Player& player);
+    /// Starts a visit to the gifts of a user: empties those held of that user, and asks for the first page. A visit may
+    /// have ended without Close, as when a live match took its place, and left its gifts held.
+    void requestFirstGiftPage(int64_t userId);
     /// Asks for all that the screens about a user show: the profile, the statistics and the first gifts.
     void requestProfile(int64_t userId);
 

@@ -92,7 +92,7 @@ void LogicMan::onPrtcGiftGive(const S2CGiftGive& reply) {
 void LogicMan::requestProfile(int64_t userId) {
     MsgMan::getInstance().getUserInfo(userId);
     MsgMan::getInstance().getUserStats(userId);
-    requestGiftPage(userId, 0);
+    requestFirstGiftPage(userId);
 }
 
 bool LogicMan::requestGiftPage(int64_t userId, int index) {
@@ -109,6 +109,14 @@ void LogicMan::clearGifts(Player& player) {
     player.clearGifts();
     MsgMan::getInstance().removeAllCallbacksForListener(&m_awaitedGiftsOwner);
     m_awaitedGiftsOwner.reset();
+}
+
+void LogicMan::requestFirstGiftPage(int64_t userId) {
+    for (Player* holder : {&m_player, &m_otherPlayer}) {
+        if (holder->id == userId)
+            clearGifts(*holder);
+    }
+    requestGiftPage(userId, 0);
 }
 
 void LogicMan::onPrtcGiftReceivedList(const S2CGiftReceivedList& reply) {

@@ -147,9 +147,8 @@ void UIPlayerGift::onEventSendGift() {
     if (isSelf()) {
         stopIndicator();
     } else {
-        LogicMan::getInstance().clearGifts(getPlayer());
         m_pages.clear();
-        LogicMan::getInstance().requestGiftPage(getPlayer().id, 0);
+        LogicMan::getInstance().requestFirstGiftPage(getPlayer().id);
     }
     showHints(localize("playergift.sendgift"));
 }

@@ -18,7 +18,7 @@ const GiftConfigItem* findGift(int64_t giftId) {
 
 void requestStatsAndGifts(int64_t userId) {
     MsgMan::getInstance().getUserStats(userId);
-    LogicMan::getInstance().requestGiftPage(userId, 0);
+    LogicMan::getInstance().requestFirstGiftPage(userId);
 }
 
 } // namespace

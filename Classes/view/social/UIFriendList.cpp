@@ -106,7 +106,7 @@ void UIFriendList::onImgPortrait() {
         return;
     MsgMan& requests = MsgMan::getInstance();
     requests.getUserStats(buddy->id);
-    LogicMan::getInstance().requestGiftPage(buddy->id, 0);
+    LogicMan::getInstance().requestFirstGiftPage(buddy->id);
     requests.getUserInfo(buddy->id);
     startIndicator(localize("Loading..."));
 }
