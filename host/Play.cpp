@@ -96,15 +96,19 @@ bool runOnDevice(const PlayOptions& options, std::optional<Script> script) {
     return succeeded;
 }
 
-/// The tour is written for a new player. It leaves the player's own data alone unless it is told a folder, and refuses
-/// one that holds data already, in which it would stop where the new player's first screens were to show.
-bool playTour(PlayOptions options) {
+/// The tour is written for a new player: in a folder that holds data already it would stop where the new player's first
+/// screens were to show.
+void refuseFolderWithData(const fs::path& dataDir) {
     std::error_code absent;
-    if (!options.dataDir.empty() && !fs::is_empty(options.dataDir, absent) && !absent)
-        throw std::runtime_error(
-            fmt::format("the tour is written for a new player, and the data folder {} holds data already: "
-                        "give --data an empty folder, or none",
-                        options.dataDir.string()));
+    if (!dataDir.empty() && !fs::is_empty(dataDir, absent) && !absent)
+        throw std::runtime_error(fmt::format("the tour is written for a new player, and the data folder {} holds data "
+                                             "already: give --data an empty folder, or none",
+                                             dataDir.string()));
+}
+
+/// The tour leaves the player's own data alone unless it is told a folder, which must hold no data yet.
+bool playTour(PlayOptions options) {
+    refuseFolderWithData(options.dataDir);
     std::string folder = fs::temp_directory_path() / "tumblevex-tour-XXXXXX";
     if (!mkdtemp(folder.data()))
         throw std::runtime_error("cannot create a folder for the tour in " + fs::temp_directory_path().string());

@@ -27,7 +27,8 @@ public:
     void get(const std::string& url, std::shared_ptr<HttpHandler> handler, int timeout, int queueId);
     void post(const std::string& url, std::string body, std::shared_ptr<HttpHandler> handler, int timeout, int queueId);
     /// Tells the handler at the main thread's next frame that a request which could not be sent has failed, as a worker
-    /// tells of one that got no answer, without waiting for the requests of any queue. It does not start.
+    /// tells of one that got no answer, without waiting for the requests of any queue. It does not start, and holds
+    /// virtual time until then as a queued request does. Main thread only.
     void refuse(HttpReq request, std::shared_ptr<HttpHandler> handler);
 
 private:

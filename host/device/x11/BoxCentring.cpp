@@ -95,14 +95,17 @@ public:
         const Xcb* xcb = openXcb();
         if (!window || !xcb || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
             return nullptr;
-        auto watch = std::unique_ptr<Watch>(
-            new Watch(*xcb, DisplayString(info.info.x11.display), static_cast<xcb_window_t>(info.info.x11.window)));
+        auto watch = std::make_unique<Watch>(*xcb, DisplayString(info.info.x11.display),
+                                             static_cast<xcb_window_t>(info.info.x11.window));
         if (!watch->listen())
             return nullptr;
         watch->m_thread = std::thread([&watch = *watch] { watch.centreTheBox(); });
         return watch;
     }
 
+    /// Connects only; `open` has it listen and starts its thread.
+    Watch(const Xcb& xcb, const char* display, xcb_window_t window)
+        : m_xcb(xcb), m_connection(xcb.connect(display, nullptr)), m_window(window), m_stop(eventfd(0, EFD_CLOEXEC)) {}
     ~Watch() {
         if (m_thread.joinable()) {
             const uint64_t one = 1;
@@ -117,9 +120,6 @@ public:
     Watch& operator=(const Watch&) = delete;
 
 private:
-    Watch(const Xcb& xcb, const char* display, xcb_window_t window)
-        : m_xcb(xcb), m_connection(xcb.connect(display, nullptr)), m_window(window), m_stop(eventfd(0, EFD_CLOEXEC)) {}
-
     /// Asks for the windows that show on the screen, and is told before the box can show.
     [[nodiscard]] bool listen() {
         if (m_xcb.hasError(m_connection) != 0 || m_stop < 0)
