@@ -16,7 +16,9 @@ void JsonStream::swap(JsonStream& other) {
 }
 
 JsonStream JsonStream::at(std::string_view key) const {
-    const bool isMissing = !m_value->isObject() || !m_value->find(key.data(), key.data() + key.size());
+    // Only a stream that refuses what is not an integer tells a missing member from a null one.
+    const bool isMissing = m_fractions == Fractions::Refuse &&
+                           (!m_value->isObject() || !m_value->find(key.data(), key.data() + key.size()));
     JsonStream member(*m_value->demand(key.data(), key.data() + key.size()), m_fractions);
     member.m_isMissing = isMissing;
     return member;
