@@ -3,6 +3,7 @@
 #include "engine/app/Director.h"
 #include "engine/app/Window.h"
 #include "engine/app/x11/X11Wait.h"
+#include "engine/base/LargePages.h"
 #include "engine/input/InputDispatcher.h"
 #include "engine/render/TextureCache.h"
 
@@ -24,6 +25,8 @@ constexpr float kLongestFrame = 0.25f;
 constexpr float kBackgroundInterval = 0.1f;
 // Memory is given back at most this often, so that a window that moves now and then does not pay for it each time.
 constexpr std::chrono::seconds kReleaseInterval{2};
+// What is left of the main heap goes into large pages once the window has stayed still as long again after the release.
+constexpr std::chrono::seconds kStillBeforeLargePages = kReleaseInterval;
 
 /// A Wayland compositor's socket lies in XDG_RUNTIME_DIR unless WAYLAND_DISPLAY gives its whole path. Without either
 /// none can be reached, and SDL's attempt would print an error where the answer is X11 or no display at all.
@@ -136,10 +139,17 @@ void MainLoop::releaseFreeMemoryWhenStill(bool isStill) {
         return;
     }
     const RealClock::time_point now = RealClock::now();
+    // Moving the heap into large pages takes some milliseconds a dozen megabytes, which the wakes of a screen that
+    // stays still for longer than a glance win back.
+    if (m_holdsHeapAfterRelease && !m_hasMoved && now - m_lastRelease >= kStillBeforeLargePages) {
+        m_holdsHeapAfterRelease = false;
+        holdHeapInLargePages();
+    }
     if (!m_hasMoved || now - m_lastRelease < kReleaseInterval)
         return;
     m_hasMoved = false;
     m_lastRelease = now;
+    m_holdsHeapAfterRelease = true;
     // The allocator keeps what is freed amid its heaps for later allocations, and a screen that moved frees its
     // pictures, nodes and frames in pieces all over them: a still window would hold tens of megabytes that nothing
     // needs until the next screen.

@@ -38,7 +38,8 @@ private:
     using RealClock = std::chrono::steady_clock;
 
     float waitForFrame();
-    /// Gives the system back the memory that the allocator keeps free, once the window has fallen still after it moved.
+    /// Gives the system back the memory that the allocator keeps free, once the window has fallen still after it moved,
+    /// and has it hold the rest of the main heap in large pages if the window then stays still.
     void releaseFreeMemoryWhenStill(bool isStill);
     void handleWindowEvents();
 
@@ -48,6 +49,7 @@ private:
     RealClock::time_point m_nextFrame;
     RealClock::time_point m_lastRelease;
     bool m_hasMoved = false;
+    bool m_holdsHeapAfterRelease = false;
     bool m_inBackground = false;
 };
 
