@@ -429,10 +429,12 @@ void HttpServer::Loop::Exchange::fill(HttpResponse given) {
     response = std::move(given);
     if (!isSuspended)
         return;
+    // Once resumed, the connection may be answered and this exchange ended on the loop's thread at any moment.
+    const Loop& owner = loop;
     lock.unlock();
     MHD_resume_connection(connection);
     // The library, polled from outside, has no means of its own to tell the loop.
-    loop.wake();
+    owner.wake();
 }
 
 void HttpServer::Loop::Exchange::take(std::string_view bytes) {
