@@ -49,14 +49,15 @@ TEST_F(Service, TurnsAwayWhatItCannotRead) {
           *wire.pack(R"({"type": 2 /* before a comma */, "appId": 0})"),
           *wire.pack("{\"type\": 2, // after a comma\n\"appId\": 0}"),
           *wire.pack(R"({"type": 2 /* before a brace */})"), *wire.pack(R"({"type": 2, "ids": [1 /* in an array */]})"),
-          *wire.pack("{\"type\": 2, \"version\": \"\xC3\"}")})
+          *wire.pack("{\"type\": 2, \"version\": \"\xC3\"}"),
+          *wire.pack(std::string(R"({"type": 2})") + '\0' + R"({"type": 4})")})
         EXPECT_EQ(postBody(port(), body).status, 400) << qel::WireCoding::ofServer().unpack(body);
     EXPECT_EQ(postBody(port(), std::string(65537, 'x')).status, 413);
     for (const std::string text : {"[1]", "{}", R"({"type": 200010})", R"({"type": "2"})",
                                    R"({"type": 2, "appId": "x"})", R"({"type": 100013.5})", R"({"type": 2e0})"})
         EXPECT_EQ(postText(port(), text).error(), ServerError::InvalidProtocol) << text;
-    // Read as numbers, true and null would name the matches 1 and 0.
-    for (const char* stake : {"1.5", "true", "null", "1e0"}) {
+    // Read as numbers, true and null would name the matches 1 and 0, and a double rounds the last two to whole ids.
+    for (const char* stake : {"1.5", "true", "null", "1e0", "1.0000000000000000001", "-9223372036854775809"}) {
         const std::string roll =
             fmt::format(R"({{"type": 100020, "gamblingId": {}, "token": "{}"}})", stake, ann.token);
         EXPECT_EQ(postText(port(), roll).error(), ServerError::InvalidProtocol) << roll;

@@ -3,7 +3,8 @@
 #include <json/value.h>
 #include <nlohmann/json.hpp>
 
-#include <cmath>
+#include <charconv>
+#include <optional>
 #include <vector>
 
 namespace qel {
@@ -33,7 +34,8 @@ struct SaxEvents {
     }
     bool number_float(Sax::number_float_t value, const Sax::string_t& text) {
         return self().add([value, &text] {
-            return isWrittenWhole(value, text) ? Json::Value(static_cast<Json::Int64>(value)) : Json::Value(value);
+            const std::optional<Json::Int64> whole = wholeNumber(text);
+            return whole ? Json::Value(*whole) : Json::Value(value);
         });
     }
     bool string(Sax::string_t& value) {
@@ -48,11 +50,17 @@ struct SaxEvents {
     bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
 
 private:
-    /// Digits with a fraction of zeros, within the integers that a value holds.
-    static bool isWrittenWhole(double value, const std::string& text) {
-        constexpr double kIntegerLimit = 0x1p63;
-        return text.find_first_of("eE") == std::string::npos && std::trunc(value) == value && value >= -kIntegerLimit &&
-               value < kIntegerLimit;
+    /// The integer of a number written as digits with a fraction of zeros, within the integers that a value holds.
+    /// Read from the text, since its double may have rounded a fraction or a larger integer away.
+    static std::optional<Json::Int64> wholeNumber(const std::string& text) {
+        const std::size_t point = text.find('.');
+        if (point == std::string::npos || text.find_first_not_of('0', point + 1) != std::string::npos)
+            return std::nullopt;
+        Json::Int64 whole = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + point, whole);
+        if (error != std::errc() || end != text.data() + point)
+            return std::nullopt;
+        return whole;
     }
 
     Pass& self() { return static_cast<Pass&>(*this); }
@@ -117,6 +125,9 @@ private:
 } // namespace
 
 bool parseStrictJson(std::string_view text, Json::Value& root, const JsonLimits& limits) {
+    // The parser takes a zero byte for the end of the text and would read no further, while JSON has none but escaped.
+    if (text.find('\0') != std::string_view::npos)
+        return false;
     ShapeCheck check(limits);
     if (!Sax::sax_parse(text.begin(), text.end(), &check))
         return false;
