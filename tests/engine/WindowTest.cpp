@@ -4,6 +4,7 @@
 #include "engine/app/MainLoop.h"
 #include "engine/input/InputDispatcher.h"
 #include "engine/scene/Layer.h"
+#include "tests/support/ResidentMemory.h"
 
 #include <SDL.h>
 #include <fmt/format.h>
@@ -140,9 +141,7 @@ int64_t residentBytes() {
 }
 
 TEST_F(WindowTest, AWindowThatFallsStillGivesBackTheMemoryFreedWhileItMoved) {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    GTEST_SKIP() << "a sanitizer's allocator keeps what is freed in its own way";
-#endif
+    SKIP_WHERE_FREED_MEMORY_STAYS();
     constexpr float kMoveSeconds = 0.1f;
     // The move ends after about six frames; a still frame waits a quarter of a second at most.
     constexpr int kMostFrames = 12;

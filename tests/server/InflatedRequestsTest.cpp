@@ -62,6 +62,7 @@ AttackOutcome attack(const SharedServer& server, const std::string& body) {
 
 // The server in a process of its own, as it runs alone or in the game, with their allocator.
 TEST(InflatedRequests, InflateNoFurtherThanTheLargestRequestAndGiveTheMemoryOfAnAttackBack) {
+    SKIP_WHERE_FREED_MEMORY_STAYS();
     const SharedServer server;
     RemotePlayer ann(server.port(), "ann");
     // The largest request is a portrait, as large as the largest body can hold, once of noise and once of zeros.

@@ -3,8 +3,18 @@
 #include <sys/types.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
 #include <atomic>
 #include <thread>
+
+/// Skips a test of what a program gives back of its memory where the figures mean nothing: a sanitizer's allocator
+/// keeps what is freed in its own way.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define SKIP_WHERE_FREED_MEMORY_STAYS() GTEST_SKIP() << "a sanitizer's allocator keeps what is freed in its own way"
+#else
+#define SKIP_WHERE_FREED_MEMORY_STAYS() static_cast<void>(0)
+#endif
 
 namespace test {
 
