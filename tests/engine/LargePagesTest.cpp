@@ -52,6 +52,9 @@ TEST(LargePages, TheHeapKeepsWhatItHoldsAndTakesLargePagesWhereTheSystemOffersTh
     }
     if (!systemOffersLargePages())
         GTEST_SKIP() << "the system offers no large pages";
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "a sanitizer's allocator keeps its blocks outside the heap";
+#endif
     EXPECT_GT(heapInLargePages(), 0);
 }
 
